@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# One entry point for setting up, building, running and testing.
+#   ./dev.sh run    build and run the main program
+#   ./dev.sh test   build and run every test, also under ASan + UBSan
+#   ./dev.sh build  just build (build/)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config
+  libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-wqy-zenhei fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core fonts-liberation2
+  xvfb xdotool xauth)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_build() {  # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+jobs=$(nproc)
+case "${1:-run}" in
+  build)
+    install_packages
+    configure_build build
+    ;;
+  run)
+    install_packages
+    configure_build build
+    shift || true
+    exec build/demos/sampler/sk_sampler "$@"
+    ;;
+  test)
+    install_packages
+    configure_build build
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    configure_build build-asan -DSK_SANITIZE=ON -DSK_BENCHMARKS=OFF
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ;;
+  *)
+    echo "usage: $0 run|test|build" >&2
+    exit 2
+    ;;
+esac

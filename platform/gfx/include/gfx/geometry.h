@@ -1,0 +1,64 @@
+#pragma once
+// Integer geometry, pixel colours and the one rounding rule of the system.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace gfx {
+
+// A pixel as it sits in memory: 0x00RRGGBB. (Interface colours, 0x00BBGGRR,
+// are translated before they reach this layer.)
+using Rgb = std::uint32_t;
+
+constexpr Rgb rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return (Rgb{r} << 16) | (Rgb{g} << 8) | Rgb{b};
+}
+constexpr std::uint8_t red(Rgb c) { return static_cast<std::uint8_t>(c >> 16); }
+constexpr std::uint8_t green(Rgb c) { return static_cast<std::uint8_t>(c >> 8); }
+constexpr std::uint8_t blue(Rgb c) { return static_cast<std::uint8_t>(c); }
+
+// Round to the nearest integer, halves to the even neighbour. Used for every
+// real-to-integer conversion in the system.
+inline int roundHalfEven(double v) {
+  return static_cast<int>(std::nearbyint(v));  // default FP mode rounds half to even
+}
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(Point, Point) = default;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(Size, Size) = default;
+};
+
+// Half-open: right and bottom are outside, as on the platform.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  static constexpr Rect xywh(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+  constexpr int width() const { return right - left; }
+  constexpr int height() const { return bottom - top; }
+  constexpr bool empty() const { return right <= left || bottom <= top; }
+  constexpr bool contains(Point p) const {
+    return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+  }
+  constexpr Rect offset(int dx, int dy) const {
+    return {left + dx, top + dy, right + dx, bottom + dy};
+  }
+  constexpr Rect intersect(const Rect& o) const {
+    Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+           std::min(bottom, o.bottom)};
+    return r.empty() ? Rect{} : r;
+  }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace gfx

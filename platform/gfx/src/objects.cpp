@@ -1,0 +1,110 @@
+#include "gfx/objects.h"
+
+#include <unordered_map>
+
+namespace gfx {
+namespace {
+
+struct Registry {
+  std::unordered_map<Handle, GdiObject*> live;
+  LiveCounts counts;
+  Handle next = 0x1000;
+
+  Handle add(GdiObject* o) {
+    // Skip 0 and any value still in use after wrap-around.
+    do {
+      ++next;
+    } while (next == 0 || live.contains(next));
+    live.emplace(next, o);
+    return next;
+  }
+};
+
+Registry& registry() {
+  static Registry* r = new Registry;  // outlives every static object
+  return *r;
+}
+
+std::size_t index(ObjectKind k) { return static_cast<std::size_t>(k); }
+
+}  // namespace
+
+LiveCounts liveCounts() { return registry().counts; }
+
+GdiObject::GdiObject(ObjectKind kind, bool stock)
+    : kind_(kind), handle_(registry().add(this)), stock_(stock) {
+  if (!stock_) ++registry().counts.byKind[index(kind_)];
+}
+
+GdiObject::~GdiObject() {
+  registry().live.erase(handle_);
+  if (!stock_) --registry().counts.byKind[index(kind_)];
+}
+
+GdiObject* objectFromHandle(Handle h) {
+  auto& live = registry().live;
+  auto it = live.find(h);
+  return it == live.end() ? nullptr : it->second;
+}
+
+Bitmap::Bitmap(int width, int height, PixelFormat format)
+    : Bitmap(width, height, format, false) {}
+
+Bitmap::Bitmap(int width, int height, PixelFormat format, bool stock)
+    : GdiObject(ObjectKind::Bitmap, stock),
+      width_(width > 0 && height > 0 ? width : 0),
+      height_(width > 0 && height > 0 ? height : 0),
+      format_(format),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+
+std::shared_ptr<Bitmap> Bitmap::stockMono() {
+  static const std::shared_ptr<Bitmap> b(new Bitmap(1, 1, PixelFormat::Mono1, true));
+  return b;
+}
+
+std::uint32_t Bitmap::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return row(y)[x];
+}
+
+void Bitmap::setPixel(int x, int y, std::uint32_t value) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  row(y)[x] = monochrome() ? (value & 1u) : (value & 0x00FFFFFFu);
+}
+
+void Bitmap::fill(std::uint32_t value) {
+  std::fill(pixels_.begin(), pixels_.end(), monochrome() ? (value & 1u) : (value & 0x00FFFFFFu));
+}
+
+Pen::Pen(PenStyle style, int width, Rgb color) : Pen(style, width, color, false) {}
+Pen::Pen(PenStyle style, int width, Rgb color, bool stock)
+    : GdiObject(ObjectKind::Pen, stock), style_(style), width_(width), color_(color) {}
+
+std::shared_ptr<Pen> Pen::stockBlack() {
+  static const std::shared_ptr<Pen> p(new Pen(PenStyle::Solid, 1, 0x000000, true));
+  return p;
+}
+std::shared_ptr<Pen> Pen::stockNull() {
+  static const std::shared_ptr<Pen> p(new Pen(PenStyle::Null, 1, 0x000000, true));
+  return p;
+}
+
+Brush::Brush(Rgb color) : Brush(color, false, false) {}
+Brush::Brush(Rgb color, bool hollow, bool stock)
+    : GdiObject(ObjectKind::Brush, stock), color_(color), hollow_(hollow) {}
+
+std::shared_ptr<Brush> Brush::stockWhite() {
+  static const std::shared_ptr<Brush> b(new Brush(0xFFFFFF, false, true));
+  return b;
+}
+std::shared_ptr<Brush> Brush::stockHollow() {
+  static const std::shared_ptr<Brush> b(new Brush(0, true, true));
+  return b;
+}
+
+Icon::Icon(BitmapPtr color, BitmapPtr mask)
+    : GdiObject(ObjectKind::Icon), color_(std::move(color)), mask_(std::move(mask)) {}
+Icon::Icon(BitmapPtr color, std::vector<std::uint8_t> alpha)
+    : GdiObject(ObjectKind::Icon), color_(std::move(color)), alpha_(std::move(alpha)) {}
+
+}  // namespace gfx
