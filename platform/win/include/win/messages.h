@@ -28,6 +28,12 @@ inline constexpr Msg WM_PAINT = 0x000F;
 inline constexpr Msg WM_CLOSE = 0x0010;
 inline constexpr Msg WM_SHOWWINDOW = 0x0018;
 inline constexpr Msg WM_SETCURSOR = 0x0020;
+// Asked by windowFromPoint; HTTRANSPARENT lets the point fall through to the
+// windows below (a transparent control that does not claim the point).
+inline constexpr Msg WM_NCHITTEST = 0x0084;
+inline constexpr LResult HTTRANSPARENT = -1;
+inline constexpr LResult HTNOWHERE = 0;
+inline constexpr LResult HTCLIENT = 1;
 inline constexpr Msg WM_WINDOWPOSCHANGING = 0x0046;
 inline constexpr Msg WM_WINDOWPOSCHANGED = 0x0047;
 inline constexpr Msg WM_SETFONT = 0x0030;

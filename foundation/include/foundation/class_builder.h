@@ -1,0 +1,211 @@
+#pragma once
+// Builds a class's type information from its C++ members, so one table names
+// every property, method and event once.
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "foundation/font.h"
+#include "foundation/type_info.h"
+
+namespace foundation {
+
+class Control;
+
+template <class T>
+struct VarTraits;
+template <>
+struct VarTraits<bool> {
+  static constexpr VarType type = VarType::Bool;
+  static bool from(const Variant& v) { return v.toBool(); }
+};
+template <>
+struct VarTraits<std::int16_t> {
+  static constexpr VarType type = VarType::I2;
+  static std::int16_t from(const Variant& v) { return v.toInt16(); }
+};
+template <>
+struct VarTraits<std::int32_t> {
+  static constexpr VarType type = VarType::I4;
+  static std::int32_t from(const Variant& v) { return v.toInt32(); }
+};
+template <>
+struct VarTraits<float> {
+  static constexpr VarType type = VarType::R4;
+  static float from(const Variant& v) { return v.toFloat(); }
+};
+template <>
+struct VarTraits<double> {
+  static constexpr VarType type = VarType::R8;
+  static double from(const Variant& v) { return v.toDouble(); }
+};
+template <>
+struct VarTraits<std::string> {
+  static constexpr VarType type = VarType::String;
+  static std::string from(const Variant& v) { return v.toString(); }
+};
+// OLE colours travel as uint32_t in C++.
+template <>
+struct VarTraits<std::uint32_t> {
+  static constexpr VarType type = VarType::Color;
+  static std::uint32_t from(const Variant& v) { return v.toColor(); }
+};
+template <>
+struct VarTraits<DateValue> {
+  static constexpr VarType type = VarType::Date;
+  static DateValue from(const Variant& v) { return DateValue{v.toDate()}; }
+};
+template <>
+struct VarTraits<PicturePtr> {
+  static constexpr VarType type = VarType::Picture;
+  static PicturePtr from(const Variant& v) { return v.toPicture(); }
+};
+template <>
+struct VarTraits<FontPtr> {
+  static constexpr VarType type = VarType::Font;
+  static FontPtr from(const Variant& v) { return v.toFont(); }
+};
+template <>
+struct VarTraits<ObjectPtr> {
+  static constexpr VarType type = VarType::Object;
+  static ObjectPtr from(const Variant& v) { return v.toObject(); }
+};
+
+inline Variant toVariant(DateValue d) { return Variant(d); }
+inline Variant toVariant(std::uint32_t c) { return Variant::color(c); }
+template <class T>
+Variant toVariant(T v) {
+  return Variant(std::move(v));
+}
+
+template <class C>
+class ClassBuilder {
+ public:
+  ClassBuilder(std::string library, std::string name) {
+    info_.library = std::move(library);
+    info_.name = std::move(name);
+    info_.defaultInterface = "_" + info_.name;
+    info_.eventInterface = "__" + info_.name;
+  }
+
+  // get/let (or get/set for pictures, fonts and objects)
+  template <class T, class S>
+  ClassBuilder& prop(std::string name, DispId id, T (C::*get)() const, void (C::*set)(S),
+                     std::string enumName = {}) {
+    using V = std::remove_cvref_t<S>;
+    static_assert(std::is_same_v<std::remove_cvref_t<T>, V>, "getter and setter types differ");
+    PropertyInfo p = base<V>(std::move(name), id, std::move(enumName));
+    p.access = kGet | (isObject<V>() ? kSet : kLet);
+    p.get = [get](Object& o, const std::vector<Variant>&) {
+      return toVariant(V((static_cast<C&>(o).*get)()));
+    };
+    p.put = [set](Object& o, const std::vector<Variant>&, const Variant& v) {
+      (static_cast<C&>(o).*set)(VarTraits<V>::from(v));
+    };
+    info_.properties.push_back(std::move(p));
+    return *this;
+  }
+  template <class T>
+  ClassBuilder& getOnly(std::string name, DispId id, T (C::*get)() const,
+                        std::string enumName = {}) {
+    using V = std::remove_cvref_t<T>;
+    PropertyInfo p = base<V>(std::move(name), id, std::move(enumName));
+    p.access = kGet;
+    p.get = [get](Object& o, const std::vector<Variant>&) {
+      return toVariant(V((static_cast<C&>(o).*get)()));
+    };
+    info_.properties.push_back(std::move(p));
+    return *this;
+  }
+  template <class S>
+  ClassBuilder& letOnly(std::string name, DispId id, void (C::*set)(S)) {
+    using V = std::remove_cvref_t<S>;
+    PropertyInfo p = base<V>(std::move(name), id, {});
+    p.access = isObject<V>() ? kSet : kLet;
+    p.put = [set](Object& o, const std::vector<Variant>&, const Variant& v) {
+      (static_cast<C&>(o).*set)(VarTraits<V>::from(v));
+    };
+    info_.properties.push_back(std::move(p));
+    return *this;
+  }
+  // An indexed property: T get(int32_t) const, void let(int32_t, T).
+  template <class T, class S>
+  ClassBuilder& indexed(std::string name, DispId id, T (C::*get)(std::int32_t) const,
+                        void (C::*set)(std::int32_t, S)) {
+    using V = std::remove_cvref_t<T>;
+    PropertyInfo p = base<V>(std::move(name), id, {});
+    p.indexed = true;
+    p.access = kGet | (set ? kLet : 0u);
+    p.get = [get](Object& o, const std::vector<Variant>& ix) {
+      return toVariant(V((static_cast<C&>(o).*get)(indexArg(ix))));
+    };
+    if (set)
+      p.put = [set](Object& o, const std::vector<Variant>& ix, const Variant& v) {
+        (static_cast<C&>(o).*set)(indexArg(ix), VarTraits<V>::from(v));
+      };
+    info_.properties.push_back(std::move(p));
+    return *this;
+  }
+
+  ClassBuilder& method(std::string name, DispId id, std::vector<ParamInfo> params,
+                       VarType result,
+                       std::function<Variant(C&, std::vector<Variant>&)> body) {
+    MethodInfo m{std::move(name), id, std::move(params), result, {}};
+    m.invoke = [body = std::move(body)](Object& o, std::vector<Variant>& args) {
+      return body(static_cast<C&>(o), args);
+    };
+    info_.methods.push_back(std::move(m));
+    return *this;
+  }
+
+  ClassBuilder& event(std::string name, DispId id, std::vector<ParamInfo> params = {}) {
+    info_.events.push_back({std::move(name), id, std::move(params)});
+    return *this;
+  }
+
+  ClassBuilder& enumeration(std::string name,
+                            std::vector<std::pair<std::string, std::int32_t>> members) {
+    info_.enums.push_back({std::move(name), std::move(members)});
+    return *this;
+  }
+
+  ClassBuilder& container() {
+    info_.isContainer = true;
+    return *this;
+  }
+
+  ClassInfo build() {
+    if constexpr (std::is_base_of_v<Control, C> && std::is_default_constructible_v<C>)
+      info_.create = [] { return std::make_shared<C>(); };
+    return std::move(info_);
+  }
+
+ private:
+  template <class V>
+  static constexpr bool isObject() {
+    return VarTraits<V>::type == VarType::Picture || VarTraits<V>::type == VarType::Font ||
+           VarTraits<V>::type == VarType::Object;
+  }
+  template <class V>
+  static PropertyInfo base(std::string name, DispId id, std::string enumName) {
+    PropertyInfo p;
+    p.name = std::move(name);
+    p.id = id;
+    p.type = VarTraits<V>::type;
+    p.enumName = std::move(enumName);
+    return p;
+  }
+  static std::int32_t indexArg(const std::vector<Variant>& ix) {
+    if (ix.size() != 1) throw DispatchError(kErrWrongArgCount, "Wrong number of arguments");
+    return ix[0].toInt32();
+  }
+
+  ClassInfo info_;
+};
+
+// Parameter shorthands for event and method tables.
+inline ParamInfo byRef(std::string name, VarType t) { return {std::move(name), t, true, false}; }
+inline ParamInfo byVal(std::string name, VarType t) { return {std::move(name), t, false, false}; }
+
+}  // namespace foundation

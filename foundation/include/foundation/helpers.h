@@ -1,0 +1,40 @@
+#pragma once
+// Conventions every control shares: access keys from captions, picture sizes,
+// mouse coordinates in container units, hover tests, colours for drawing.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/color.h"
+#include "foundation/control.h"
+#include "gfx/transparent.h"
+
+namespace foundation {
+
+// The character after the caption's first "&", unless that is "&" or " " or
+// there is none (then nullopt). One Unicode character, UTF-8.
+std::optional<std::string> accessKeyFromCaption(std::string_view caption);
+
+// A picture's size in pixels (0 x 0 for none).
+gfx::Size picturePixelSize(const PicturePtr& picture);
+
+// A pixel coordinate as the container's position units, rounded down.
+float toContainerX(const Surface& s, float pixels);
+float toContainerY(const Surface& s, float pixels);
+
+// Hover tests. The window test: the window under the cursor is the control's.
+bool cursorOverWindow(Site& site);
+// The rectangle test: the cursor in the container's client coordinates lies
+// in the control's extender rectangle converted to container pixels.
+bool cursorInExtenderRect(Site& site);
+// GetAsyncKeyState(VK_LBUTTON) != 0.
+bool leftButtonDown(Site& site);
+
+// The extender rectangle in container pixels.
+gfx::Rect extenderRectPixels(Site& site);
+
+// Splits text into Unicode characters (UTF-8 code point sequences).
+std::size_t utf8Length(std::string_view s);
+
+}  // namespace foundation

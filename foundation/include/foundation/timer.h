@@ -1,0 +1,35 @@
+#pragma once
+// A timer constituent: ticks on the window system's clock while enabled.
+
+#include <cstdint>
+#include <functional>
+
+namespace foundation {
+
+class Control;
+
+class Timer {
+ public:
+  Timer(Control& owner, std::uint32_t intervalMs, std::function<void()> tick);
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  bool enabled() const { return enabled_; }
+  // Enabling (re)starts the count from now, as the platform's timer control does.
+  void setEnabled(bool on);
+  std::uint32_t interval() const { return interval_; }
+  // A new interval restarts a running timer; 0 stops it.
+  void setInterval(std::uint32_t ms);
+
+ private:
+  void arm();
+  void disarm();
+  Control& owner_;
+  std::uint32_t interval_;
+  std::function<void()> tick_;
+  std::uint32_t id_;
+  bool enabled_ = false;
+};
+
+}  // namespace foundation

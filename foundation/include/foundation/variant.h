@@ -1,0 +1,104 @@
+#pragma once
+// The late-binding value type: what travels through dispatch, events and the
+// property bag. Booleans are True = -1 and False = 0 at the interface.
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "gfx/picture.h"
+
+namespace foundation {
+
+class Object;
+class Font;
+using ObjectPtr = std::shared_ptr<Object>;
+using FontPtr = std::shared_ptr<Font>;
+using PicturePtr = gfx::PicturePtr;
+
+using OleColor = std::uint32_t;  // 0x00BBGGRR or 0x800000nn
+
+// Errors raised to a caller, with the platform's numbers.
+struct DispatchError : std::runtime_error {
+  DispatchError(int number, const std::string& description)
+      : std::runtime_error(description), number(number) {}
+  int number;
+};
+inline constexpr int kErrInvalidArgument = 5;
+inline constexpr int kErrOverflow = 6;
+inline constexpr int kErrTypeMismatch = 13;
+inline constexpr int kErrInvalidPropertyValue = 380;
+inline constexpr int kErrNotSettableAtRunTime = 382;
+inline constexpr int kErrNotSupported = 438;  // object doesn't support this property or method
+inline constexpr int kErrWrongArgCount = 450;
+
+enum class VarType : int {
+  Empty, Bool, I2, I4, R4, R8, String, Date, Color, Picture, Font, Object,
+};
+
+struct DateValue {
+  double days = 0;  // 1899-12-30 is day 0
+  friend bool operator==(const DateValue&, const DateValue&) = default;
+};
+struct ColorValue {
+  OleColor value = 0;
+  friend bool operator==(const ColorValue&, const ColorValue&) = default;
+};
+
+class Variant {
+ public:
+  Variant() = default;
+  Variant(bool b) : v_(b) {}
+  Variant(std::int16_t i) : v_(i) {}
+  Variant(std::int32_t i) : v_(i) {}
+  Variant(float f) : v_(f) {}
+  Variant(double d) : v_(d) {}
+  Variant(std::string s) : v_(std::move(s)) {}
+  Variant(const char* s) : v_(std::string(s)) {}
+  Variant(DateValue d) : v_(d) {}
+  Variant(ColorValue c) : v_(c) {}
+  Variant(PicturePtr p) : v_(std::move(p)) {}  // null: the picture "nothing"
+  Variant(FontPtr f) : v_(std::move(f)) {}
+  Variant(ObjectPtr o) : v_(std::move(o)) {}
+
+  static Variant color(OleColor c) { return Variant(ColorValue{c}); }
+  static Variant date(double days) { return Variant(DateValue{days}); }
+
+  VarType type() const { return static_cast<VarType>(v_.index()); }
+  bool isEmpty() const { return type() == VarType::Empty; }
+
+  // Coercions as the platform's late binding does them; DispatchError 13 when
+  // impossible, 6 on overflow.
+  bool toBool() const;
+  std::int16_t toInt16() const;
+  std::int32_t toInt32() const;
+  float toFloat() const;
+  double toDouble() const;
+  std::string toString() const;
+  OleColor toColor() const;
+  double toDate() const;
+  PicturePtr toPicture() const;  // Empty and a null picture give null
+  FontPtr toFont() const;
+  ObjectPtr toObject() const;
+  // The value as the given type (DispatchError when it cannot be).
+  Variant convertTo(VarType t) const;
+
+  // Same type and value (objects and pictures by identity, fonts by their
+  // attributes); what the property bag uses for "equal to its default".
+  bool sameAs(const Variant& other) const;
+
+  const auto& raw() const { return v_; }
+
+ private:
+  std::variant<std::monostate, bool, std::int16_t, std::int32_t, float, double, std::string,
+               DateValue, ColorValue, PicturePtr, FontPtr, ObjectPtr>
+      v_;
+};
+
+// Booleans as the interface sees them.
+constexpr std::int16_t kTrue = -1;
+constexpr std::int16_t kFalse = 0;
+
+}  // namespace foundation

@@ -1,0 +1,107 @@
+#pragma once
+// The container: forms hold controls, each on a control site that gives it
+// the host contract (surface, ambient, extender, bag, events, services).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/control.h"
+#include "host/property_store.h"
+#include "host/registry.h"
+#include "win/window_system.h"
+
+namespace host {
+
+class ControlSite;
+
+struct FormOptions {
+  std::string name = "Form1";
+  gfx::Size clientSize{640, 480};
+  gfx::Point position{0, 0};           // screen
+  foundation::OleColor backColor = 0x8000000F;
+  std::string caption = "Form1";
+};
+
+// What the form tells the outside: events raised by controls, property
+// notifications, focus changes, warnings (for logs and handlers).
+struct FormListener {
+  // By-reference arguments may be changed by the handler (KeyAscii = 0).
+  std::function<void(ControlSite&, const foundation::EventInfo&, std::span<foundation::Variant>)>
+      event;
+  std::function<void(ControlSite&, std::string_view property)> propertyChanged;
+  std::function<void(ControlSite* gained)> focusChanged;
+  std::function<void(const std::string& message)> warning;
+};
+
+class Form : public foundation::Object {
+ public:
+  Form(win::WindowSystem& windows, const Registry& registry, FormOptions options = {});
+  ~Form() override;  // every control terminated and destroyed, last placed first
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const foundation::ClassInfo& classInfo() const override;  // Name, Caption, Controls, BackColor...
+  win::WindowSystem& windows() const { return windows_; }
+  win::Hwnd hwnd() const { return hwnd_; }
+  const FormOptions& options() const { return options_; }
+  void setListener(FormListener listener);
+  const FormListener& listener() const { return listener_; }
+
+  // Ambient settings for the controls placed after them.
+  void setAmbientFont(foundation::FontPtr font);
+  foundation::FontPtr ambientFont() const { return ambientFont_; }
+  void setUserMode(bool userMode);
+  bool userMode() const { return userMode_; }
+
+  // Places a new control: Initialize, InitProperties, then shown (Resize,
+  // Show, Paint). `rect` is in the container's client pixels; `container` is
+  // the name of a container control on this form, or empty for the form.
+  // Throws foundation::DispatchError for an unknown class or a taken name.
+  ControlSite& create(std::string_view name, std::string_view classId, const gfx::Rect& rect,
+                      std::string_view container = {});
+  // A control from a saved property store: Initialize, ReadProperties, shown.
+  ControlSite& load(std::string_view name, std::string_view classId, const gfx::Rect& rect,
+                    const PropertyStore& properties, std::string_view container = {});
+  void destroy(std::string_view name);  // Terminate, then gone
+
+  ControlSite* find(std::string_view name) const;
+  // Top-level controls of the form first, in placing order (contained ones
+  // follow their container's placing order too).
+  std::vector<ControlSite*> controls() const;
+
+  // WriteProperties of one control into a fresh store.
+  PropertyStore save(std::string_view name) const;
+
+  // The form's client area as the user sees it: background, then every
+  // visible control in z-order with transparency and shapes.
+  gfx::BitmapPtr compose() const;
+
+  // Focus handling as the form does it: Tab and Shift+Tab move through the
+  // tab order, Alt+key goes to the control owning the access key, Enter and
+  // Esc to the default and cancel controls.
+  void setDefaultControl(std::string_view name);
+  void setCancelControl(std::string_view name);
+  ControlSite* focused() const;
+
+  // Internal: the site that owns a window.
+  ControlSite* siteOfWindow(win::Hwnd hwnd) const;
+
+ private:
+  friend class ControlSite;
+  struct Impl;
+  win::WindowSystem& windows_;
+  const Registry& registry_;
+  FormOptions options_;
+  FormListener listener_;
+  foundation::FontPtr ambientFont_;
+  bool userMode_ = true;
+  win::Hwnd hwnd_ = 0;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace host
