@@ -60,4 +60,8 @@ Rect Dc::drawableArea() const {
   return clipDevice_ ? area.intersect(*clipDevice_) : area;
 }
 
+BitmapPtr createCompatibleBitmap(const Dc& dc, int width, int height) {
+  return std::make_shared<Bitmap>(width, height, dc.bitmap()->format());
+}
+
 }  // namespace gfx

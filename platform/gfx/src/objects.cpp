@@ -1,16 +1,21 @@
 #include "gfx/objects.h"
 
+#include <mutex>
 #include <unordered_map>
 
 namespace gfx {
 namespace {
 
+// The UI is single-threaded, but tests and tools may create objects from
+// worker threads; a lock keeps handles unique and counts exact.
 struct Registry {
+  std::mutex mutex;
   std::unordered_map<Handle, GdiObject*> live;
   LiveCounts counts;
   Handle next = 0x1000;
 
   Handle add(GdiObject* o) {
+    std::lock_guard lock(mutex);
     // Skip 0 and any value still in use after wrap-around.
     do {
       ++next;
@@ -29,22 +34,31 @@ std::size_t index(ObjectKind k) { return static_cast<std::size_t>(k); }
 
 }  // namespace
 
-LiveCounts liveCounts() { return registry().counts; }
+LiveCounts liveCounts() {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  return r.counts;
+}
 
 GdiObject::GdiObject(ObjectKind kind, bool stock)
     : kind_(kind), handle_(registry().add(this)), stock_(stock) {
-  if (!stock_) ++registry().counts.byKind[index(kind_)];
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  if (!stock_) ++r.counts.byKind[index(kind_)];
 }
 
 GdiObject::~GdiObject() {
-  registry().live.erase(handle_);
-  if (!stock_) --registry().counts.byKind[index(kind_)];
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  r.live.erase(handle_);
+  if (!stock_) --r.counts.byKind[index(kind_)];
 }
 
 GdiObject* objectFromHandle(Handle h) {
-  auto& live = registry().live;
-  auto it = live.find(h);
-  return it == live.end() ? nullptr : it->second;
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.live.find(h);
+  return it == r.live.end() ? nullptr : it->second;
 }
 
 Bitmap::Bitmap(int width, int height, PixelFormat format)

@@ -80,4 +80,9 @@ class Dc final : public GdiObject {
 };
 using DcPtr = std::unique_ptr<Dc>;
 
+// A bitmap of the format of the bitmap `dc` holds, as the platform's
+// compatible bitmap: monochrome for a fresh memory context (which holds the
+// 1 x 1 stock bitmap), 32-bit colour otherwise.
+BitmapPtr createCompatibleBitmap(const Dc& dc, int width, int height);
+
 }  // namespace gfx

@@ -1,0 +1,160 @@
+// The two masked blits. Between 32-bit bitmaps they compose the pixels in one
+// pass; the result is the one of the nine block copies with a monochrome mask,
+// which stay below as the reference and for every other combination of
+// formats (monochrome source or destination, source and destination sharing a
+// bitmap).
+//
+// What the nine copies give, per destination pixel inside the drawable area,
+// with S the source pixel under it:
+//   S inside the source bitmap and S == mask  -> destination unchanged
+//   S inside the source bitmap and S != mask  -> S
+//   S outside the source bitmap               -> black (the fresh mask and
+//                                                source-copy bitmaps are 0)
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "gfx/draw.h"
+#include "gfx/transparent.h"
+#include "raster.h"
+
+namespace gfx {
+using namespace detail;
+
+namespace {
+
+// The nine block copies, literally, on the block (dx, dy, w, h).
+int nineCopies(Dc& dst, int dx, int dy, int w, int h, Dc& src, int sx, int sy, Rgb mask) {
+  Dc maskDc(&dst);
+  Dc inverseDc(&dst);
+  BitmapPtr oldMask = maskDc.selectBitmap(std::make_shared<Bitmap>(w, h, PixelFormat::Mono1));
+  BitmapPtr oldInverse =
+      inverseDc.selectBitmap(std::make_shared<Bitmap>(w, h, PixelFormat::Mono1));
+  Dc resultDc(&dst);
+  Dc copyDc(&dst);
+  BitmapPtr oldResult = resultDc.selectBitmap(createCompatibleBitmap(dst, w, h));
+  BitmapPtr oldCopy = copyDc.selectBitmap(createCompatibleBitmap(dst, w, h));
+
+  const Rgb oldBk = src.setBkColor(mask);
+  bitBlt(maskDc, 0, 0, w, h, src, sx, sy, Rop::SrcCopy);
+  src.setBkColor(oldBk);
+  bitBlt(inverseDc, 0, 0, w, h, maskDc, 0, 0, Rop::NotSrcCopy);
+  bitBlt(resultDc, 0, 0, w, h, dst, dx, dy, Rop::SrcCopy);
+  bitBlt(resultDc, 0, 0, w, h, maskDc, 0, 0, Rop::SrcAnd);
+  bitBlt(copyDc, 0, 0, w, h, src, sx, sy, Rop::SrcCopy);
+  bitBlt(copyDc, 0, 0, w, h, inverseDc, 0, 0, Rop::SrcAnd);
+  bitBlt(resultDc, 0, 0, w, h, copyDc, 0, 0, Rop::SrcInvert);
+  const int ok = bitBlt(dst, dx, dy, w, h, resultDc, 0, 0, Rop::SrcCopy) ? 1 : 0;
+
+  maskDc.selectBitmap(oldMask);
+  inverseDc.selectBitmap(oldInverse);
+  resultDc.selectBitmap(oldResult);
+  copyDc.selectBitmap(oldCopy);
+  return ok;
+}
+
+// One row of the composed blit: d = (s == key) ? d : s.
+void maskRow(std::uint32_t* d, const std::uint32_t* s, i64 n, std::uint32_t key) {
+  i64 i = 0;
+#if defined(__SSE2__)
+  const __m128i k = _mm_set1_epi32(static_cast<int>(key));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(kColorMask));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), m);
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i eq = _mm_cmpeq_epi32(sv, k);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_or_si128(_mm_and_si128(eq, dv), _mm_andnot_si128(eq, sv)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const std::uint32_t v = s[i] & kColorMask;
+    if (v != key) d[i] = v;
+  }
+}
+
+void zero(std::uint32_t* d, i64 from, i64 to) {
+  if (from < to) std::fill(d + from, d + to, 0u);
+}
+
+// Both bitmaps 32-bit and distinct: compose directly. (dx0, dy0) and
+// (sx0, sy0) are device coordinates of the block's corners.
+int composed(Dc& dst, i64 dx0, i64 dy0, int w, int h, const Bitmap& sb, i64 sx0, i64 sy0,
+             Rgb mask) {
+  Bitmap& db = *dst.bitmap();
+  const Box a = Box::xywh(dx0, dy0, w, h).intersect(drawable(dst));
+  if (a.empty()) return 1;
+  const i64 offX = sx0 - dx0;
+  const i64 offY = sy0 - dy0;
+  const Box valid = Box::xywh(-offX, -offY, sb.width(), sb.height());
+  const std::uint32_t key = mask & kColorMask;
+  const i64 xa = std::max(a.left, valid.left);
+  const i64 xb = std::min(a.right, valid.right);
+  for (i64 y = a.top; y < a.bottom; ++y) {
+    std::uint32_t* d = db.row(static_cast<int>(y));
+    if (y < valid.top || y >= valid.bottom || xa >= xb) {
+      zero(d, a.left, a.right);
+      continue;
+    }
+    zero(d, a.left, xa);
+    maskRow(d + xa, sb.row(static_cast<int>(y + offY)) + xa + offX, xb - xa, key);
+    zero(d, xb, a.right);
+  }
+  return 1;
+}
+
+// The nine copies restricted to the part of the block that can change (the
+// destination's drawable area), so that a huge block allocates nothing big.
+int nineCopiesClipped(Dc& dst, int dx, int dy, int w, int h, Dc& src, int sx, int sy, Rgb mask) {
+  const Point o = dst.origin();
+  const i64 dx0 = i64{dx} + o.x;
+  const i64 dy0 = i64{dy} + o.y;
+  const Box a = Box::xywh(dx0, dy0, w, h).intersect(drawable(dst));
+  if (a.empty()) return nineCopies(dst, dx, dy, 0, 0, src, sx, sy, mask);
+  const i64 cx = a.left - dx0;
+  const i64 cy = a.top - dy0;
+  return nineCopies(dst, static_cast<int>(a.left - o.x), static_cast<int>(a.top - o.y),
+                    static_cast<int>(a.right - a.left), static_cast<int>(a.bottom - a.top), src,
+                    static_cast<int>(sx + cx), static_cast<int>(sy + cy), mask);
+}
+
+int maskedBlit(Dc& dst, int dx, int dy, int w, int h, Dc& src, int sx, int sy, Rgb mask) {
+  if (w <= 0 || h <= 0) return 1;
+  const Bitmap& db = *dst.bitmap();
+  const Bitmap& sb = *src.bitmap();
+  if (db.width() == 0) return 0;
+  if (db.monochrome() || sb.monochrome() || &db == &sb) {
+    return nineCopiesClipped(dst, dx, dy, w, h, src, sx, sy, mask);
+  }
+  const Point o = dst.origin();
+  const Point so = src.origin();
+  return composed(dst, i64{dx} + o.x, i64{dy} + o.y, w, h, sb, i64{sx} + so.x, i64{sy} + so.y,
+                  mask);
+}
+
+}  // namespace
+
+int dcBlit(Dc& dst, int dx, int dy, int w, int h, Dc& src, std::int16_t sx, int sy, Rgb mask) {
+  return maskedBlit(dst, dx, dy, w, h, src, sx, sy, mask);
+}
+
+void pictureBlit(Dc& dst, int dx, int dy, int w, int h, const Picture& picture, int sx, int sy,
+                 Rgb mask) {
+  if (picture.type() != PictureType::Bitmap || !picture.bitmap()) return;
+  if (w <= 0 || h <= 0) return;
+  const Bitmap& db = *dst.bitmap();
+  const Bitmap& pb = *picture.bitmap();
+  if (db.width() == 0) return;
+  if (!db.monochrome() && !pb.monochrome() && &db != &pb) {
+    const Point o = dst.origin();
+    composed(dst, i64{dx} + o.x, i64{dy} + o.y, w, h, pb, sx, sy, mask);
+    return;
+  }
+  Dc source(&dst);
+  BitmapPtr old = source.selectBitmap(picture.bitmap());
+  maskedBlit(dst, dx, dy, w, h, source, sx, sy, mask);
+  source.selectBitmap(old);
+}
+
+}  // namespace gfx
