@@ -1,0 +1,240 @@
+// The model: properties and their effects, and persistence.
+
+#include <utility>
+
+#include "foundation/helpers.h"
+#include "skPushPad/skPushPad.h"
+#include "text/draw_text.h"
+
+namespace skPushPadLib {
+
+using foundation::FontPtr;
+using foundation::OleColor;
+using foundation::PicturePtr;
+using foundation::Variant;
+
+namespace {
+constexpr const char* kBadBorderWidth = "非法的边框值!";
+constexpr std::int32_t kFallbackBorderWidth = 3;
+constexpr std::uint32_t kHoverIntervalMs = 30;
+}  // namespace
+
+skPushPad::skPushPad()
+    : imgGroundBack_(makeDefaultSkin()), Timer1(*this, kHoverIntervalMs, [this] { hoverTick(); }) {}
+
+skPushPad::~skPushPad() = default;
+
+skPushPad::SurfaceDefaults skPushPad::surfaceDefaults() const {
+  SurfaceDefaults d;
+  d.autoRedraw = true;  // everything is drawn into the persistent back buffer
+  return d;
+}
+
+// --- pass-through properties ------------------------------------------------------
+
+bool skPushPad::Enabled() const { return site().surface().enabled(); }
+
+FontPtr skPushPad::Font() const { return site().surface().font(); }
+
+void skPushPad::setFont(FontPtr font) {
+  site().surface().setFont(std::move(font));
+  notify("Font");
+  measureExternalLeading();
+  paint(state_);
+}
+
+std::int32_t skPushPad::hdc() const {
+  return static_cast<std::int32_t>(site().surface().hDC());
+}
+std::int32_t skPushPad::hwnd() const {
+  return static_cast<std::int32_t>(site().surface().hWnd());
+}
+
+PicturePtr skPushPad::MouseIcon() const { return site().surface().mouseIcon(); }
+void skPushPad::setMouseIcon(PicturePtr p) {
+  site().surface().setMouseIcon(std::move(p));
+  notify("MouseIcon");
+}
+
+std::int16_t skPushPad::MousePointer() const { return site().surface().mousePointer(); }
+void skPushPad::setMousePointer(std::int16_t v) {
+  site().surface().setMousePointer(v);
+  notify("MousePointer");
+}
+
+// --- stored properties ---------------------------------------------------------------
+
+void skPushPad::setCaption(std::string v) {
+  caption_ = std::move(v);
+  notify("Caption");
+  paint(state_);
+  // A caption without an access key keeps the one it had.
+  if (auto key = foundation::accessKeyFromCaption(caption_)) {
+    site().surface().setAccessKeys(std::move(*key));
+    notify("AccessKey");
+  }
+}
+
+void skPushPad::setPicture(PicturePtr p) {
+  picture_ = std::move(p);
+  notify("Picture");
+  measurePicture();
+  paint(state_);
+}
+
+void skPushPad::setSkin(PicturePtr p) {
+  if (!p) return;  // none keeps the skin there is
+  imgGroundBack_ = std::move(p);
+  notify("Skin");
+  paint(state_);  // the cells are measured by every paint
+}
+
+void skPushPad::setBorderWidth(std::int32_t v) {
+  const auto& s = site().surface();
+  const double twice = 2.0 * v;
+  if (twice >= static_cast<double>(s.scaleWidth()) ||
+      twice >= static_cast<double>(s.scaleHeight()) || v <= 0) {
+    site().messageBox(kBadBorderWidth, win::MB_ICONERROR);
+    v = kFallbackBorderWidth;
+  }
+  borderWidth_ = v;
+  notify("BorderWidth");
+  paint(state_);
+}
+
+// Setters that store, notify and repaint.
+void skPushPad::setTextAlignment(std::int32_t v) { storeAndRepaint(textAlignment_, v, "TextAlignment"); }
+void skPushPad::setPicPosition(std::int32_t v) { storeAndRepaint(picPosition_, v, "PicPosition"); }
+void skPushPad::setDisableTextColor(OleColor v) { storeAndRepaint(disableTextColor_, v, "DisableTextColor"); }
+void skPushPad::setEnableTextColor(OleColor v) { storeAndRepaint(enableTextColor_, v, "EnableTextColor"); }
+void skPushPad::setBrim(std::int32_t v) { storeAndRepaint(brim_, v, "Brim"); }
+void skPushPad::setSpacing(std::int32_t v) { storeAndRepaint(spacing_, v, "Spacing"); }
+void skPushPad::setMaskColor(OleColor v) { storeAndRepaint(maskColor_, v, "MaskColor"); }
+void skPushPad::setCaption3DFlag(std::int32_t v) { storeAndRepaint(caption3DFlag_, v, "Caption3DFlag"); }
+void skPushPad::setCaptionShadowColor(OleColor v) {
+  storeAndRepaint(captionShadowColor_, v, "CaptionShadowColor");
+}
+
+// Setters whose effect shows at the next paint.
+void skPushPad::setPressDownEffect(bool v) { store(pressDownEffect_, v, "PressDownEffect"); }
+void skPushPad::setFocusRectEffect(bool v) { store(focusRectEffect_, v, "FocusRectEffect"); }
+void skPushPad::setHasFocusBackground(bool v) { store(hasFocusBackground_, v, "HasFocusBackground"); }
+
+// --- measures ----------------------------------------------------------------------------
+
+void skPushPad::measurePicture() {
+  const gfx::Size size = foundation::picturePixelSize(picture_);
+  picWidth_ = size.width;
+  picHeight_ = size.height;
+}
+
+// The font's external leading in pixels, as the text layer adds it with
+// DT_EXTERNALLEADING.
+void skPushPad::measureExternalLeading() {
+  auto& surface = site().surface();
+  gfx::Dc& dc = surface.dc();
+  if (auto f = surface.font()) dc.selectFont(f->textFont());
+  const gfx::Rect area{0, 0, gfx::roundHalfEven(surface.scaleWidth()),
+                       gfx::roundHalfEven(surface.scaleHeight())};
+  gfx::Rect withLeading = area;
+  gfx::Rect without = area;
+  const int a = text::drawText(
+      dc, "00", withLeading, text::DT_CALCRECT | text::DT_EXTERNALLEADING | text::DT_WORDBREAK);
+  const int b = text::drawText(dc, "00", without, text::DT_CALCRECT | text::DT_WORDBREAK);
+  externalLeading_ = a - b;
+}
+
+// --- persistence ------------------------------------------------------------------------
+
+void skPushPad::onInitProperties() {
+  auto& surface = site().surface();
+  auto& ambient = site().ambient();
+  if (auto f = ambient.font()) surface.setFont(f->clone());
+  caption_ = ambient.displayName();
+  picture_ = std::make_shared<gfx::Picture>();  // empty: laid out as 0 x 0, draws nothing
+  measurePicture();
+  textAlignment_ = TextAlignCenter;
+  picPosition_ = PicLeft;
+  disableTextColor_ = 0x00808080;
+  enableTextColor_ = 0x00000000;
+  pressDownEffect_ = true;
+  brim_ = 3;
+  borderWidth_ = 3;
+  spacing_ = 3;
+  maskColor_ = 0x00FF00FF;
+  focusRectEffect_ = true;
+  surface.setMouseIcon(nullptr);
+  surface.setMousePointer(0);
+  hasFocusBackground_ = true;
+  caption3DFlag_ = 0;
+  captionShadowColor_ = 0x00E0E0E0;
+}
+
+void skPushPad::onWriteProperties(foundation::PropertyBag& bag) {
+  auto& surface = site().surface();
+  const auto color = [](OleColor c) { return Variant::color(c); };
+  bag.write("Enabled", surface.enabled(), true);
+  bag.write("Font", surface.font(), site().ambient().font());
+  bag.write("Caption", caption_, std::string());
+  bag.write("Picture", picture_, PicturePtr{});
+  bag.write("TextAlignment", textAlignment_, std::int32_t{1});
+  bag.write("PicPosition", picPosition_, std::int32_t{2});
+  bag.write("DisableTextColor", color(disableTextColor_), color(0x00808080));
+  bag.write("EnableTextColor", color(enableTextColor_), color(0));
+  bag.write("Skin", imgGroundBack_, PicturePtr{});
+  bag.write("Spacing", spacing_, std::int32_t{3});
+  bag.write("AccessKey", surface.accessKeys(), std::string());
+  bag.write("MaskColor", color(maskColor_), color(0x00FF00FF));
+  bag.write("PressDownEffect", pressDownEffect_, true);
+  bag.write("Brim", brim_, std::int32_t{3});
+  bag.write("BorderWidth", borderWidth_, std::int32_t{3});
+  bag.write("FocusRectEffect", focusRectEffect_, true);
+  bag.write("MouseIcon", surface.mouseIcon(), PicturePtr{});
+  bag.write("MousePointer", surface.mousePointer(), std::int16_t{0});
+  bag.write("HasFocusBackground", hasFocusBackground_, true);
+  bag.write("Caption3DFlag", caption3DFlag_, std::int32_t{0});
+  bag.write("CaptionShadowColor", color(captionShadowColor_), color(0x00E0E0E0));
+}
+
+// Values go straight into storage: no setters (except MouseIcon), no checks.
+void skPushPad::onReadProperties(foundation::PropertyBag& bag) {
+  auto& surface = site().surface();
+  surface.setEnabled(bag.readBool("Enabled", true));
+  listenedFont_ = bag.readFont("Font", site().ambient().font());
+  fontSubscription_.reset();
+  if (listenedFont_)
+    fontSubscription_ = listenedFont_->listen([this](const std::string&) { onListenedFontChanged(); });
+  surface.setFont(listenedFont_);
+  caption_ = bag.readString("Caption", "");
+  picture_ = bag.readPicture("Picture");
+  textAlignment_ = bag.readInt32("TextAlignment", 1);
+  picPosition_ = bag.readInt32("PicPosition", 2);
+  disableTextColor_ = bag.readColor("DisableTextColor", 0x00808080);
+  enableTextColor_ = bag.readColor("EnableTextColor", 0);
+  imgGroundBack_ = bag.readPicture("Skin");
+  spacing_ = bag.readInt32("Spacing", 3);
+  surface.setAccessKeys(bag.readString("AccessKey", ""));
+  maskColor_ = bag.readColor("MaskColor", 0x00FF00FF);
+  pressDownEffect_ = bag.readBool("PressDownEffect", true);
+  brim_ = bag.readInt32("Brim", 3);
+  borderWidth_ = bag.readInt32("BorderWidth", 3);
+  focusRectEffect_ = bag.readBool("FocusRectEffect", true);
+  setMouseIcon(bag.readPicture("MouseIcon"));
+  surface.setMousePointer(bag.readInt16("MousePointer", 0));
+  hasFocusBackground_ = bag.readBool("HasFocusBackground", true);
+  caption3DFlag_ = bag.readInt32("Caption3DFlag", 0);
+  captionShadowColor_ = bag.readColor("CaptionShadowColor", 0x00E0E0E0);
+
+  if (!surface.enabled()) state_ = StateDisabled;
+  measurePicture();
+  measureExternalLeading();
+  // At design time the first paint comes from Resize/Show.
+  if (site().ambient().userMode()) paint(state_);
+}
+
+// The listened font changed an attribute: give it to the surface again.
+void skPushPad::onListenedFontChanged() {
+  if (attached()) setFont(listenedFont_);
+}
+
+}  // namespace skPushPadLib
