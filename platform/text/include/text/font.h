@@ -36,18 +36,29 @@ struct FontMetrics {
 
 class Font final : public gfx::FontObject {
  public:
+  // Never fails: a face that matches nothing gives the default face's mapping.
   static std::shared_ptr<Font> create(const FontSpec& spec);
+  // The same, not counted among the live objects (for fonts the layer keeps
+  // for itself, such as the default font of a context).
+  static std::shared_ptr<Font> createStock(const FontSpec& spec);
   ~Font() override;
   const FontSpec& spec() const { return spec_; }
   const FontMetrics& metrics() const;
   // The file the face was found in ("" for the test font).
   const std::string& resolvedFile() const;
+  // Index of the face inside that file (collections such as .ttc hold several).
+  int resolvedFaceIndex() const;
+  // Pixel height of the em (pointsToPixels of the size, at least 1).
+  int pixelSize() const;
+  // Whether bold or italic are made up because the face lacks them.
+  bool syntheticBold() const;
+  bool syntheticItalic() const;
 
   struct Impl;
   Impl& impl() const { return *impl_; }
 
  private:
-  Font(FontSpec spec, std::unique_ptr<Impl> impl);
+  Font(FontSpec spec, std::unique_ptr<Impl> impl, bool stock);
   FontSpec spec_;
   std::unique_ptr<Impl> impl_;
 };
