@@ -214,7 +214,9 @@ bool lineTo(Dc& dc, int x, int y) {
     iTo = std::min(steps, start - lo + 1);
   }
   for (i64 i = iFrom; i < iTo; ++i) {
-    const i64 minor = floorDiv(2 * i * minorDelta + steps, 2 * steps);
+    const i128 num = i128{2} * i * minorDelta + steps;  // beyond 64 bits for huge lines
+    const i128 den = i128{2} * steps;
+    const i64 minor = static_cast<i64>(num >= 0 ? num / den : -((-num + den - 1) / den));
     const i64 px = xMajor ? x0 + major * i : x0 + minor;
     const i64 py = xMajor ? y0 + minor : y0 + major * i;
     // Dots: one pixel on, one off, counted from the start of the line.
