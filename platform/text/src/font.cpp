@@ -69,6 +69,7 @@ detail::CharInfo Font::Impl::charInfo(char32_t c) const {
     const detail::GlyphImage& g = c == U'.' ? dot : narrow;
     return {narrowAdv, g.width > 0 ? &g : nullptr};
   }
+  if (detail::cachesClosed()) return {};
   // A tab that is not expanded is a blank as wide as a space.
   detail::CharInfo info = detail::instanceChar(*resolved.instance, c == U'\t' ? U' ' : c);
   if (detail::isBlank(c)) info.image = nullptr;

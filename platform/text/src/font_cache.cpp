@@ -1,8 +1,10 @@
 // Finding faces with fontconfig and rendering glyphs with FreeType, with the
 // caches that keep repeated paints from re-opening files or re-rendering.
 //
-// Everything made here lives until the process ends and stays reachable from
-// one heap object, so it is neither a GDI object nor a leak.
+// Everything made here lives until the process ends, when an exit handler
+// releases it (fontconfig links its objects by offsets that leak checkers
+// cannot follow, so merely keeping them reachable is not enough). None of it
+// is a GDI object. Fonts used after that handler draw nothing.
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -100,9 +102,33 @@ struct Cache {
   Face* face(const std::string& file, int index, int px, bool embolden, bool oblique);
 };
 
+Cache* g_cache = nullptr;
+bool g_closed = false;
+
+void closeCache() {
+  Cache* c = g_cache;
+  g_closed = true;
+  if (!c) return;
+  for (auto& [key, inst] : c->instances) {
+    if (inst->pattern) FcPatternDestroy(inst->pattern);
+    for (Fallback& fb : inst->fallbacks) FcCharSetDestroy(fb.charset);
+  }
+  c->instances.clear();
+  for (auto& [key, face] : c->faces) FT_Done_Face(face->face);
+  c->faces.clear();
+  if (c->config) FcConfigDestroy(c->config);
+  if (c->library) FT_Done_FreeType(c->library);
+  FcFini();
+  c->config = nullptr;
+  c->library = nullptr;
+}
+
 Cache& cache() {
-  static Cache* c = new Cache;  // reachable for the whole run, never torn down
-  return *c;
+  if (!g_cache) {
+    g_cache = new Cache;  // stays reachable; its contents go at exit
+    std::atexit(closeCache);
+  }
+  return *g_cache;
 }
 
 std::string configFile() {
@@ -330,13 +356,17 @@ std::mutex& textMutex() {
 }
 
 void trimCaches() {
-  for (auto& [key, face] : cache().faces)
+  if (!g_cache) return;
+  for (auto& [key, face] : g_cache->faces)
     if (face->glyphs.size() > kMaxGlyphsPerFace) face->glyphs.clear();
 }
 
+bool cachesClosed() { return g_closed; }
+
 ResolvedFont resolveFont(const FontSpec& spec, int px) {
-  Cache& c = cache();
   ResolvedFont out;
+  if (g_closed) return out;
+  Cache& c = cache();
   if (!c.config || !c.library) return out;
 
   std::string face = familyKnown(c.config, spec.face) ? spec.face : std::string(kDefaultFace);

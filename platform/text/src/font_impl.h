@@ -51,6 +51,8 @@ std::mutex& textMutex();
 // calls, since CharInfo images point into them.
 void trimCaches();
 ResolvedFont resolveFont(const FontSpec& spec, int px);
+// True once the exit handler has released FreeType and fontconfig.
+bool cachesClosed();
 CharInfo instanceChar(Instance& inst, char32_t c);
 FontMetrics instanceMetrics(Instance& inst);
 LineGeometry instanceLines(Instance& inst);

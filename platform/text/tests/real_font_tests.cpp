@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "text_fixture.h"
@@ -208,6 +210,39 @@ TEST(RealFonts, LiveCountsUnchangedByDrawingAndDestroying) {
     EXPECT_EQ(gfx::liveCounts()[gfx::ObjectKind::Font], withCanvas[gfx::ObjectKind::Font] + 1);
   }
   EXPECT_EQ(gfx::liveCounts(), before);
+}
+
+}  // namespace
+}  // namespace text
+
+namespace text {
+namespace {
+
+// The face map's path can be overridden. Run in a fresh process, since the
+// configuration is read once.
+TEST(RealFontsDeathTest, FaceMapPathFromTheEnvironment) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string conf = ::testing::TempDir() + "sk-fonts-override.conf";
+  {
+    FILE* f = std::fopen(conf.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(
+        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+        "<fontconfig><match target=\"pattern\"><test name=\"family\"><string>宋体</string></test>"
+        "<edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>DejaVu Sans</string>"
+        "</edit></match></fontconfig>\n",
+        f);
+    std::fclose(f);
+  }
+  EXPECT_EXIT(
+      {
+        setenv("SK_FONTCONFIG", conf.c_str(), 1);
+        const std::string file = Font::create(FontSpec{})->resolvedFile();
+        std::fprintf(stderr, "resolved %s\n", file.c_str());
+        std::exit(file.find("DejaVuSans") != std::string::npos ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "resolved .*DejaVuSans");
+  std::remove(conf.c_str());
 }
 
 }  // namespace
