@@ -2,6 +2,7 @@
 // Date services on the platform's date type: a count of days (fractions are
 // the time of day) with 1899-12-30 as day 0, on the Gregorian calendar.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,22 +29,46 @@ Date addMonths(Date d, int months);
 Date addYears(Date d, int years);
 Date addDays(Date d, int days);
 
-// The user's date formats. Chinese forms by default: short "yyyy-m-d"-like
-// (see the implementation), long "yyyy年m月d日"; overridable for a locale.
+// The user's date formats. Chinese forms by default: short "yyyy/m/d", long
+// "yyyy年m月d日"; overridable for a locale. One per process (the UI thread's).
 struct DateLocale {
   std::string shortPattern = "yyyy/m/d";
   std::string longPattern = "yyyy\"年\"m\"月\"d\"日\"";
+  // mmmm / mmm, January first; dddd, aaaa / ddd, aaa, Sunday first.
+  std::array<std::string, 12> monthNames{"一月", "二月", "三月", "四月", "五月", "六月",
+                                         "七月", "八月", "九月", "十月", "十一月", "十二月"};
+  std::array<std::string, 12> shortMonthNames = monthNames;
+  std::array<std::string, 7> dayNames{"星期日", "星期一", "星期二", "星期三",
+                                      "星期四", "星期五", "星期六"};
+  std::array<std::string, 7> shortDayNames{"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
   static const DateLocale& current();
   static void setCurrent(DateLocale locale);
 };
 
-// Formats with the platform's date pattern tokens: yyyy, yy, mmmm, mmm, mm, m,
-// dddd, ddd, dd, d, aaaa/aaa (Chinese weekday names), w, ww, q, text in double
-// quotes and \x copied as is; anything else copied. Weeks start on Sunday.
+// Formats with the platform's date pattern tokens: yyyy, yy, y (day of the
+// year), mmmm, mmm, mm, m, dddddd (long date), ddddd (short date), dddd, ddd,
+// dd, d, aaaa/aaa (Chinese weekday names), w, ww, q; for times h, hh, n, nn,
+// s, ss and AM/PM, am/pm, A/P, a/p (12-hour clock). Letters of tokens in any
+// case; "mm" is always the month (minutes are "nn"). Text in double quotes and
+// \x copied as is; anything else copied. Weeks start on Sunday, week 1 holds
+// January 1.
 std::string formatDate(Date d, std::string_view pattern);
 std::string formatShortDate(Date d);
 std::string formatLongDate(Date d);
-// Reads a date written y-m-d, y/m/d, or in the locale's forms; nullopt when not a date.
+// Reads a date written y-m-d, y/m/d, y.m.d, y年m月d日, or in the order of the
+// locale's short pattern, optionally followed by a time; nullopt when not a date.
 std::optional<Date> parseDate(std::string_view text);
+
+// Times of day are the fraction of a date.
+struct TimeOfDay {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  friend bool operator==(const TimeOfDay&, const TimeOfDay&) = default;
+};
+std::optional<Date> makeTime(int hour, int minute, int second);  // nullopt outside 0:00:00..23:59:59
+TimeOfDay toTimeOfDay(Date d);  // to the nearest second
+// Reads h:mm or h:mm:ss on the 24-hour clock; nullopt when not a time of day.
+std::optional<Date> parseTime(std::string_view text);
 
 }  // namespace win

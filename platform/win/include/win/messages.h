@@ -43,6 +43,7 @@ inline constexpr Msg WM_KEYUP = 0x0101;
 inline constexpr Msg WM_CHAR = 0x0102;  // wParam: a Unicode code point
 inline constexpr Msg WM_SYSKEYDOWN = 0x0104;
 inline constexpr Msg WM_SYSKEYUP = 0x0105;
+inline constexpr Msg WM_SYSCHAR = 0x0106;  // a character typed with Alt held (access keys)
 inline constexpr Msg WM_TIMER = 0x0113;
 inline constexpr Msg WM_HSCROLL = 0x0114;
 inline constexpr Msg WM_VSCROLL = 0x0115;
@@ -105,6 +106,13 @@ inline constexpr std::uint32_t SWP_NOZORDER = 0x0004;
 inline constexpr std::uint32_t SWP_NOACTIVATE = 0x0010;
 inline constexpr std::uint32_t SWP_SHOWWINDOW = 0x0040;
 inline constexpr std::uint32_t SWP_HIDEWINDOW = 0x0080;
+
+// insertAfter values of setWindowPos besides a sibling's handle (no window
+// ever gets one of these handles).
+inline constexpr Hwnd HWND_TOP = 0;
+inline constexpr Hwnd HWND_BOTTOM = 1;
+inline constexpr Hwnd HWND_TOPMOST = 0xFFFFFFFF;
+inline constexpr Hwnd HWND_NOTOPMOST = 0xFFFFFFFE;
 
 // Window styles that matter here.
 inline constexpr std::uint32_t WS_CHILD = 0x40000000;

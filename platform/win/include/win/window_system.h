@@ -83,7 +83,14 @@ class WindowSystem {
   const std::string& className(Hwnd hwnd) const;
   std::uint32_t style(Hwnd hwnd) const;
   std::uint32_t exStyle(Hwnd hwnd) const;
+  // WS_VISIBLE and WS_DISABLED changes go through show() and enable().
+  void setStyle(Hwnd hwnd, std::uint32_t style);
   void setExStyle(Hwnd hwnd, std::uint32_t exStyle);
+  // Moves a window under another parent (0: it becomes a top-level window, at
+  // the top of the z-order). The rectangle keeps its numbers, now read in the
+  // new parent's coordinates; WS_CHILD follows. Returns the previous parent.
+  Hwnd setParent(Hwnd hwnd, Hwnd newParent);
+  bool isChild(Hwnd ancestor, Hwnd hwnd) const;  // hwnd lies somewhere below ancestor
 
   // Text as stored; WM_GETTEXT / WM_GETTEXTLENGTH go through the procedure.
   std::string text(Hwnd hwnd) const;
@@ -161,7 +168,8 @@ class WindowSystem {
   // Tab order: child windows with WS_TABSTOP under the same top-level window,
   // in creation order (or as set), visible and enabled ones only.
   Hwnd nextTabStop(Hwnd from, bool backwards) const;
-  void setTabIndex(Hwnd hwnd, int index);
+  void setTabIndex(Hwnd hwnd, int index);  // position among its siblings
+  int tabIndex(Hwnd hwnd) const;
 
   // What front-ends call. Mouse: the move goes to the capture window or the
   // window under the pointer; a press captures the mouse to the pressed window
@@ -194,7 +202,8 @@ class WindowSystem {
   // Today: the date set for the desktop (default 2026-12-10) plus the time
   // that has passed on the clock since it was set.
   Date today() const;
-  void setToday(Date today);
+  void setToday(Date today);  // a fraction sets the time of day as well
+  Date nowDate() const;        // today with the time of day
 
   // When the next timer is due (for a real-time front-end), or nullopt.
   std::optional<std::uint64_t> nextDue() const;
