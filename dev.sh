@@ -41,7 +41,7 @@ case "${1:-run}" in
     install_packages
     configure_build build
     shift || true
-    exec build/demos/sampler/sk_sampler "$@"
+    exec build/demos/showcase/sk_showcase "$@"
     ;;
   test)
     install_packages
