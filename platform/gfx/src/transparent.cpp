@@ -54,25 +54,103 @@ int nineCopies(Dc& dst, int dx, int dy, int w, int h, Dc& src, int sx, int sy, R
   return ok;
 }
 
-// One row of the composed blit: d = (s == key) ? d : s.
-void maskRow(std::uint32_t* d, const std::uint32_t* s, i64 n, std::uint32_t key) {
-  i64 i = 0;
-#if defined(__SSE2__)
-  const __m128i k = _mm_set1_epi32(static_cast<int>(key));
-  const __m128i m = _mm_set1_epi32(static_cast<int>(kColorMask));
-  for (; i + 4 <= n; i += 4) {
-    const __m128i sv = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), m);
-    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    const __m128i eq = _mm_cmpeq_epi32(sv, k);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                     _mm_or_si128(_mm_and_si128(eq, dv), _mm_andnot_si128(eq, sv)));
-  }
-#endif
-  for (; i < n; ++i) {
+// The composed blit over a block of rows: d = (s == key) ? d : s, with s
+// taken to 24 bits. Rows are processed in vectors; a row's last vector may
+// overlap the one before it, which is harmless because the operation gives
+// the same result when repeated.
+struct Block {
+  std::uint32_t* d;
+  i64 dStride;
+  const std::uint32_t* s;
+  i64 sStride;
+  i64 width;
+  i64 rows;
+  std::uint32_t key;
+};
+
+void maskScalar(std::uint32_t* d, const std::uint32_t* s, i64 from, i64 n, std::uint32_t key) {
+  for (i64 i = from; i < n; ++i) {
     const std::uint32_t v = s[i] & kColorMask;
     if (v != key) d[i] = v;
   }
 }
+
+#if defined(__SSE2__)
+inline __m128i mask4(const std::uint32_t* d, const std::uint32_t* s, __m128i k, __m128i m) {
+  const __m128i sv = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), m);
+  const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  const __m128i eq = _mm_cmpeq_epi32(sv, k);
+  return _mm_or_si128(_mm_and_si128(eq, dv), _mm_andnot_si128(eq, sv));
+}
+inline void store4(std::uint32_t* d, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
+}
+#endif
+
+void maskBlockBase(const Block& b) {
+  for (i64 r = 0; r < b.rows; ++r) {
+    std::uint32_t* d = b.d + r * b.dStride;
+    const std::uint32_t* s = b.s + r * b.sStride;
+#if defined(__SSE2__)
+    if (b.width >= 4) {
+      const __m128i k = _mm_set1_epi32(static_cast<int>(b.key));
+      const __m128i m = _mm_set1_epi32(static_cast<int>(kColorMask));
+      const i64 t = b.width - 4;
+      const __m128i tail = mask4(d + t, s + t, k, m);
+      for (i64 i = 0; i + 4 <= b.width; i += 4) store4(d + i, mask4(d + i, s + i, k, m));
+      store4(d + t, tail);
+      continue;
+    }
+#endif
+    maskScalar(d, s, 0, b.width, b.key);
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SK_GFX_AVX2 1
+#include <immintrin.h>
+
+__attribute__((target("avx2"))) inline __m256i mask8(const std::uint32_t* d,
+                                                     const std::uint32_t* s, __m256i k,
+                                                     __m256i m) {
+  const __m256i sv = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)), m);
+  const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  return _mm256_blendv_epi8(sv, dv, _mm256_cmpeq_epi32(sv, k));
+}
+__attribute__((target("avx2"))) inline void store8(std::uint32_t* d, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), v);
+}
+
+__attribute__((target("avx2"))) void maskBlockAvx2(const Block& b) {
+  if (b.width < 8) {
+    maskBlockBase(b);
+    return;
+  }
+  const __m256i k = _mm256_set1_epi32(static_cast<int>(b.key));
+  const __m256i m = _mm256_set1_epi32(static_cast<int>(kColorMask));
+  for (i64 r = 0; r < b.rows; ++r) {
+    std::uint32_t* d = b.d + r * b.dStride;
+    const std::uint32_t* s = b.s + r * b.sStride;
+    // The overlapping last vector is computed before the others are stored,
+    // so that its loads never wait on those stores.
+    const i64 t = b.width - 8;
+    const __m256i tail = mask8(d + t, s + t, k, m);
+    for (i64 i = 0; i + 8 <= b.width; i += 8) store8(d + i, mask8(d + i, s + i, k, m));
+    store8(d + t, tail);
+  }
+}
+#endif
+
+using BlockFn = void (*)(const Block&);
+
+BlockFn pickMaskBlock() {
+#if defined(SK_GFX_AVX2)
+  if (__builtin_cpu_supports("avx2")) return maskBlockAvx2;
+#endif
+  return maskBlockBase;
+}
+
+const BlockFn maskBlock = pickMaskBlock();
 
 void zero(std::uint32_t* d, i64 from, i64 to) {
   if (from < to) std::fill(d + from, d + to, 0u);
@@ -87,20 +165,32 @@ int composed(Dc& dst, i64 dx0, i64 dy0, int w, int h, const Bitmap& sb, i64 sx0,
   if (a.empty()) return 1;
   const i64 offX = sx0 - dx0;
   const i64 offY = sy0 - dy0;
-  const Box valid = Box::xywh(-offX, -offY, sb.width(), sb.height());
-  const std::uint32_t key = mask & kColorMask;
-  const i64 xa = std::max(a.left, valid.left);
-  const i64 xb = std::min(a.right, valid.right);
-  for (i64 y = a.top; y < a.bottom; ++y) {
-    std::uint32_t* d = db.row(static_cast<int>(y));
-    if (y < valid.top || y >= valid.bottom || xa >= xb) {
-      zero(d, a.left, a.right);
-      continue;
-    }
-    zero(d, a.left, xa);
-    maskRow(d + xa, sb.row(static_cast<int>(y + offY)) + xa + offX, xb - xa, key);
-    zero(d, xb, a.right);
+  const Box v = a.intersect(Box::xywh(-offX, -offY, sb.width(), sb.height()));
+  if (v.empty()) {
+    for (i64 y = a.top; y < a.bottom; ++y) zero(db.row(static_cast<int>(y)), a.left, a.right);
+    return 1;
   }
+  // Where the source has no pixels the nine copies leave black.
+  const bool whole = v.left == a.left && v.top == a.top && v.right == a.right && v.bottom == a.bottom;
+  for (i64 y = a.top; y < a.bottom && !whole; ++y) {
+    std::uint32_t* d = db.row(static_cast<int>(y));
+    if (y < v.top || y >= v.bottom) {
+      zero(d, a.left, a.right);
+    } else {
+      zero(d, a.left, v.left);
+      zero(d, v.right, a.right);
+    }
+  }
+  Block block{db.row(static_cast<int>(v.top)) + v.left, db.width(),
+              sb.row(static_cast<int>(v.top + offY)) + v.left + offX, sb.width(),
+              v.right - v.left, v.bottom - v.top, mask & kColorMask};
+  // Whole rows of two bitmaps of the block's width lie end to end: one run
+  // (a faded picture composes a picture onto a copy of its own size).
+  if (block.width == db.width() && block.width == sb.width()) {
+    block.width *= block.rows;
+    block.rows = 1;
+  }
+  maskBlock(block);
   return 1;
 }
 

@@ -45,18 +45,21 @@ TEST(DcBlit, MatchesTheNineBlockCopiesOnRandomImages) {
     // Mostly colour; now and then a monochrome side.
     const PixelFormat sf = round % 10 == 7 ? PixelFormat::Mono1 : PixelFormat::Rgb32;
     const PixelFormat df = round % 10 == 9 ? PixelFormat::Mono1 : PixelFormat::Rgb32;
-    Canvas src(any(1, 24), any(1, 24), sf);
-    Canvas fast(any(1, 24), any(1, 24), df);
+    // Every fifth round copies whole bitmaps of one width (rows end to end).
+    const bool whole = round % 5 == 0;
+    const int width = any(1, 24);
+    Canvas src(width, any(1, 24), sf);
+    Canvas fast(whole ? width : any(1, 24), any(1, 24), df);
     Canvas ref(fast.bitmap->width(), fast.bitmap->height(), df);
     test::fillRandom(*src.bitmap, rng, palette);
     test::fillRandom(*fast.bitmap, rng, palette);
     for (int y = 0; y < fast.bitmap->height(); ++y)
       for (int x = 0; x < fast.bitmap->width(); ++x) ref.bitmap->setPixel(x, y, fast.at(x, y));
 
-    const Point dstOrigin{any(-3, 3), any(-3, 3)};
-    const Point srcOrigin{any(-3, 3), any(-3, 3)};
+    const Point dstOrigin = whole ? Point{} : Point{any(-3, 3), any(-3, 3)};
+    const Point srcOrigin = whole ? Point{} : Point{any(-3, 3), any(-3, 3)};
     std::optional<Rect> clip;
-    if (any(0, 2) == 0) clip = Rect::xywh(any(-4, 10), any(-4, 10), any(0, 20), any(0, 20));
+    if (!whole && any(0, 2) == 0) clip = Rect::xywh(any(-4, 10), any(-4, 10), any(0, 20), any(0, 20));
     for (Dc* d : {&fast.dc, &ref.dc}) {
       d->setOrigin(dstOrigin);
       d->setClip(clip);
@@ -64,8 +67,14 @@ TEST(DcBlit, MatchesTheNineBlockCopiesOnRandomImages) {
     src.dc.setOrigin(srcOrigin);
     const Rgb bk = palette[static_cast<std::size_t>(any(0, 5))];
     src.dc.setBkColor(bk);
-    const int x = any(-8, 20), y = any(-8, 20), w = any(-1, 26), h = any(-1, 26);
-    const int sx = any(-8, 20), sy = any(-8, 20);
+    int x = any(-8, 20), y = any(-8, 20), w = any(-1, 26), h = any(-1, 26);
+    int sx = any(-8, 20), sy = any(-8, 20);
+    if (whole) {
+      x = sx = 0;
+      w = width;
+      y = any(-2, 2);
+      sy = any(-2, 2);
+    }
     const Rgb mask = palette[static_cast<std::size_t>(any(0, 2))];
 
     const int got = dcBlit(fast.dc, x, y, w, h, src.dc, static_cast<std::int16_t>(sx), sy, mask);
