@@ -72,6 +72,9 @@ class WindowSystem {
   WindowSystem& operator=(const WindowSystem&) = delete;
 
   // --- windows -------------------------------------------------------------
+  // 0 when the parent or owner is no window or WM_CREATE answers -1. WM_CREATE
+  // gets the params (lParam = &params); WS_VISIBLE takes effect after it.
+  // WS_CHILD is set for child windows and cleared for top-level ones.
   Hwnd create(const CreateParams& params);
   void destroy(Hwnd hwnd);  // children first; WM_DESTROY to each
   bool isWindow(Hwnd hwnd) const;
@@ -128,13 +131,17 @@ class WindowSystem {
 
   // --- procedures and messages ---------------------------------------------
   WndProc windowProc(Hwnd hwnd) const;
-  WndProc setWindowProc(Hwnd hwnd, WndProc proc);  // returns the previous one
+  // Returns the previous one (the default procedure comes back as a callable
+  // too); an empty proc puts the default procedure back.
+  WndProc setWindowProc(Hwnd hwnd, WndProc proc);
   static LResult callWindowProc(const WndProc& proc, Hwnd hwnd, Msg msg, WParam w, LParam l);
   LResult defWindowProc(Hwnd hwnd, Msg msg, WParam w, LParam l);
   LResult sendMessage(Hwnd hwnd, Msg msg, WParam w = 0, LParam l = 0);
   void postMessage(Hwnd hwnd, Msg msg, WParam w = 0, LParam l = 0);
   // Delivers posted messages and pending paints (WM_PAINT to invalidated
   // windows) until none are left: "let the host process pending events".
+  // Gives up after 10000 rounds, so a window that asks for more in every
+  // round cannot hang it. Pointer-carrying messages pass the pointer as lParam.
   void processPending();
 
   // --- painting --------------------------------------------------------------
@@ -181,10 +188,13 @@ class WindowSystem {
   void inputKey(int vk, bool down);
   void inputChar(char32_t ch);
   // Keystroke synthesis to the focused window ("{Tab}", "{End}", "+{Tab}", "abc").
+  // Sent from inside a message or a tick, the keys wait until it returns, as in
+  // the platform's input queue. Unknown {names} type nothing.
   void sendKeys(std::string_view keys);
 
-  // A top-level window's key preview sees keys before the focused window;
-  // returning true swallows the key.
+  // A window's key preview sees the keys of every window below it before that
+  // window does (a form's, then a control's for its constituents: outermost
+  // first); returning true swallows the key.
   using KeyPreview = std::function<bool(Hwnd focused, Msg msg, WParam w, LParam l)>;
   void setKeyPreview(Hwnd topLevel, KeyPreview preview);
 
