@@ -1,0 +1,66 @@
+// The type library's view of the class: every property with its id and
+// accessors, the events with their by-reference parameters, the enumerations.
+
+#include "foundation/class_builder.h"
+#include "skRadioToggle/skRadioToggle.h"
+
+namespace skRadioToggleLib {
+
+using foundation::byRef;
+using foundation::VarType;
+
+namespace {
+
+foundation::ClassInfo build() {
+  using C = skRadioToggle;
+  foundation::ClassBuilder<C> b("skRadioToggleLib", "skRadioToggle");
+  b.prop("BackColor", foundation::kDispIdBackColor, &C::BackColor, &C::setBackColor)
+      .prop("Enabled", foundation::kDispIdEnabled, &C::Enabled, &C::setEnabled)
+      .prop("Font", foundation::kDispIdFont, &C::Font, &C::setFont)
+      .prop("Value", 1, &C::Value, &C::setValue)
+      .prop("Alignment", 2, &C::Alignment, &C::setAlignment, "EnumAlignment")
+      .prop("SingleLine", 3, &C::SingleLine, &C::setSingleLine)
+      .prop("Caption", 4, &C::Caption, &C::setCaption)
+      .prop("ID", 5, &C::ID, &C::setID)
+      .prop("Skin", 6, &C::Skin, &C::setSkin)
+      .prop("FocusRectEffect", 7, &C::FocusRectEffect, &C::setFocusRectEffect)
+      .prop("MaskColor", 8, &C::MaskColor, &C::setMaskColor)
+      .prop("MousePointer", 9, &C::MousePointer, &C::setMousePointer)
+      .prop("MouseIcon", 10, &C::MouseIcon, &C::setMouseIcon)
+      .prop("ForeColor", foundation::kDispIdForeColor, &C::ForeColor, &C::setForeColor)
+      .prop("DisableTextColor", 11, &C::DisableTextColor, &C::setDisableTextColor)
+      .getOnly("hwnd", 12, &C::hwnd)
+      .prop("UseMaskColor", 13, &C::UseMaskColor, &C::setUseMaskColor)
+      .prop("BackStyle", 14, &C::BackStyle, &C::setBackStyle, "skRDBackStyleConst");
+
+  const auto key = [](const char* name) { return byRef(name, VarType::I2); };
+  const std::vector<foundation::ParamInfo> mouse{key("Button"), key("Shift"),
+                                                 byRef("X", VarType::R4), byRef("Y", VarType::R4)};
+  b.event("MouseInto", EvMouseInto)
+      .event("MouseLeave", EvMouseLeave)
+      .event("ValueChange", EvValueChange, {byRef("Value", VarType::Bool)})
+      .event("Click", EvClick)
+      .event("DblClick", EvDblClick)
+      .event("KeyDown", EvKeyDown, {key("KeyCode"), key("Shift")})
+      .event("KeyPress", EvKeyPress, {key("KeyAscii")})
+      .event("KeyUp", EvKeyUp, {key("KeyCode"), key("Shift")})
+      .event("MouseDown", EvMouseDown, mouse)
+      .event("MouseMove", EvMouseMove, mouse)
+      .event("MouseUp", EvMouseUp, mouse);
+
+  b.enumeration("EnumAlignment", {{"左对齐", AlignLeft}, {"右对齐", AlignRight}})
+      .enumeration("skRDBackStyleConst",
+                   {{"skRDBackTransparent", skRDBackTransparent}, {"skRDBackOpaque", skRDBackOpaque}});
+  return b.build();
+}
+
+}  // namespace
+
+const foundation::ClassInfo& skRadioToggleClassInfo() {
+  static const foundation::ClassInfo info = build();
+  return info;
+}
+
+const foundation::ClassInfo& skRadioToggle::classInfo() const { return skRadioToggleClassInfo(); }
+
+}  // namespace skRadioToggleLib
