@@ -229,6 +229,16 @@ TEST(Procedures, ProcessPendingDeliversPostsThenPaintsAndIsBounded) {
   d.ws.processPending();
   EXPECT_EQ(paints, 10000);
   EXPECT_EQ(posts, 10000);
+
+  // One that never validates is painted once per request, not forever.
+  paints = 0;
+  d.ws.setWindowProc(child, [&](Hwnd, Msg m, WParam, LParam) -> LResult {
+    paints += m == WM_PAINT;
+    return 0;
+  });
+  d.ws.invalidate(child);
+  d.ws.processPending();
+  EXPECT_EQ(paints, 1);
 }
 
 }  // namespace
