@@ -140,6 +140,14 @@ class Site {
   virtual ControlPtr createConstituent(std::string_view classId, std::string_view name,
                                        const gfx::Rect& rect) = 0;
   virtual void destroyConstituent(const ControlPtr& control) = 0;
+  // Events a constituent raises go to the embedding control through this
+  // handler, not to the form; by-reference arguments the handler changes go
+  // back to the constituent. Without a handler they are dropped.
+  using ConstituentEventHandler = std::function<void(const EventInfo&, std::span<Variant>)>;
+  virtual void setConstituentEventHandler(const ControlPtr& constituent,
+                                          ConstituentEventHandler handler) {
+    (void)constituent, (void)handler;
+  }
 };
 
 // The base of every control: notification handlers with empty defaults.

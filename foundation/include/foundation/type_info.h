@@ -92,8 +92,12 @@ class Object : public std::enable_shared_from_this<Object> {
   virtual const ClassInfo& classInfo() const = 0;
 };
 
-// Late binding on any object; DispatchError 438 for an unknown member, 382
-// for a let of a read-only property, 450 for a wrong argument count.
+// Late binding on any object; DispatchError 438 for an unknown member, 383
+// ("Set not supported (read-only property)") for a let of a get-only
+// property, 394 for a get of a let-only one, 450 for a wrong argument count
+// (or an index on a property that takes none). Errors a member raises itself
+// (382 for design-time-only properties, 380, 5, ...) pass through unchanged;
+// any other exception out of a member arrives as error 5.
 Variant getProperty(Object& o, std::string_view name, const std::vector<Variant>& index = {});
 void letProperty(Object& o, std::string_view name, const Variant& value,
                  const std::vector<Variant>& index = {});

@@ -22,21 +22,27 @@ using OleColor = std::uint32_t;  // 0x00BBGGRR or 0x800000nn
 
 // Errors raised to a caller, with the platform's numbers.
 struct DispatchError : std::runtime_error {
-  DispatchError(int number, const std::string& description)
-      : std::runtime_error(description), number(number) {}
+  DispatchError(int errorNumber, const std::string& description)
+      : std::runtime_error(description), number(errorNumber) {}
   int number;
 };
 inline constexpr int kErrInvalidArgument = 5;
 inline constexpr int kErrOverflow = 6;
 inline constexpr int kErrTypeMismatch = 13;
+inline constexpr int kErrObjectNotSet = 91;  // the object behind a reference is gone
 inline constexpr int kErrInvalidPropertyValue = 380;
 inline constexpr int kErrNotSettableAtRunTime = 382;
+inline constexpr int kErrReadOnlyProperty = 383;   // let of a get-only property
+inline constexpr int kErrWriteOnlyProperty = 394;  // get of a let-only property
+inline constexpr int kErrCannotCreateObject = 429;
 inline constexpr int kErrNotSupported = 438;  // object doesn't support this property or method
 inline constexpr int kErrWrongArgCount = 450;
 
 enum class VarType : int {
   Empty, Bool, I2, I4, R4, R8, String, Date, Color, Picture, Font, Object,
 };
+// The platform's name of a type ("Boolean", "Integer", "Long", ...).
+const char* typeName(VarType t);
 
 struct DateValue {
   double days = 0;  // 1899-12-30 is day 0
@@ -59,9 +65,11 @@ class Variant {
   Variant(const char* s) : v_(std::string(s)) {}
   Variant(DateValue d) : v_(d) {}
   Variant(ColorValue c) : v_(c) {}
-  Variant(PicturePtr p) : v_(std::move(p)) {}  // null: the picture "nothing"
-  Variant(FontPtr f) : v_(std::move(f)) {}
-  Variant(ObjectPtr o) : v_(std::move(o)) {}
+  // In-place, so that no conversion between the pointer types is tried while
+  // Font is still incomplete (that would fix Font* -> Object* as impossible).
+  Variant(PicturePtr p) : v_(std::in_place_type<PicturePtr>, std::move(p)) {}  // null: "nothing"
+  Variant(FontPtr f) : v_(std::in_place_type<FontPtr>, std::move(f)) {}
+  Variant(ObjectPtr o) : v_(std::in_place_type<ObjectPtr>, std::move(o)) {}
 
   static Variant color(OleColor c) { return Variant(ColorValue{c}); }
   static Variant date(double days) { return Variant(DateValue{days}); }
@@ -85,8 +93,11 @@ class Variant {
   // The value as the given type (DispatchError when it cannot be).
   Variant convertTo(VarType t) const;
 
-  // Same type and value (objects and pictures by identity, fonts by their
-  // attributes); what the property bag uses for "equal to its default".
+  // Equal values: Booleans, numbers and dates by their numeric value (so
+  // True equals -1 whatever the integer width), colours by their 32 bits,
+  // strings exactly, objects and pictures by identity (Empty equals a null
+  // one), fonts by their attributes. What the property bag uses for "equal
+  // to its default".
   bool sameAs(const Variant& other) const;
 
   const auto& raw() const { return v_; }

@@ -1,0 +1,80 @@
+#include "foundation/helpers.h"
+
+#include <cmath>
+
+namespace foundation {
+namespace {
+
+// Bytes in the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead < 0xF8) return 4;
+  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::optional<std::string> accessKeyFromCaption(std::string_view caption) {
+  std::size_t amp = caption.find('&');
+  if (amp == std::string_view::npos || amp + 1 >= caption.size()) return std::nullopt;
+  std::string_view rest = caption.substr(amp + 1);
+  if (rest[0] == '&' || rest[0] == ' ') return std::nullopt;
+  std::size_t n = sequenceLength(static_cast<unsigned char>(rest[0]));
+  std::size_t take = 1;
+  while (take < n && take < rest.size() &&
+         (static_cast<unsigned char>(rest[take]) & 0xC0) == 0x80)
+    ++take;
+  return std::string(rest.substr(0, take));
+}
+
+gfx::Size picturePixelSize(const PicturePtr& picture) {
+  if (!picture) return {0, 0};
+  return {picture->pixelWidth(), picture->pixelHeight()};
+}
+
+float toContainerX(const Surface& s, float pixels) {
+  return static_cast<float>(
+      std::floor(s.scaleX(pixels, ScaleUnit::Pixels, ScaleUnit::ContainerPosition)));
+}
+
+float toContainerY(const Surface& s, float pixels) {
+  return static_cast<float>(
+      std::floor(s.scaleY(pixels, ScaleUnit::Pixels, ScaleUnit::ContainerPosition)));
+}
+
+bool cursorOverWindow(Site& site) {
+  auto& w = site.windows();
+  return w.windowFromPoint(w.cursorPos()) == site.surface().hWnd();
+}
+
+gfx::Rect extenderRectPixels(Site& site) {
+  const Surface& s = site.surface();
+  const Extender& e = site.extender();
+  auto px = [&](float v, bool horizontal) {
+    return horizontal ? s.scaleX(v, ScaleUnit::ContainerPosition, ScaleUnit::Pixels)
+                      : s.scaleY(v, ScaleUnit::ContainerPosition, ScaleUnit::Pixels);
+  };
+  int left = gfx::roundHalfEven(px(e.left(), true));
+  int top = gfx::roundHalfEven(px(e.top(), false));
+  int right = gfx::roundHalfEven(px(e.width(), true) + left);
+  int bottom = gfx::roundHalfEven(px(e.height(), false) + top);
+  return {left, top, right, bottom};
+}
+
+bool cursorInExtenderRect(Site& site) {
+  auto& w = site.windows();
+  gfx::Point p = w.screenToClient(site.containerHwnd(), w.cursorPos());
+  return extenderRectPixels(site).contains(p);
+}
+
+bool leftButtonDown(Site& site) { return site.windows().asyncKeyState(win::VK_LBUTTON) != 0; }
+
+std::size_t utf8Length(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+}  // namespace foundation
