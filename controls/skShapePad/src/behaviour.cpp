@@ -1,0 +1,146 @@
+// The behaviour: the notification handlers, the hover tick (the window test)
+// and the animation tick that steps fades and frames.
+
+#include "foundation/helpers.h"
+#include "skShapePad/skShapePad.h"
+
+namespace skShapePadLib {
+
+namespace {
+constexpr std::uint8_t kFadeStep = 85;  // three steps: 85, 170, 255
+constexpr std::uint8_t kOpaque = 255;
+}  // namespace
+
+void skShapePad::onResize() { autoSize(); }
+
+void skShapePad::onMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
+  mouseDown_ = true;
+  state_ = StatePressed;
+  if (style_ == StyleNormal || style_ == StyleFade)
+    showCell(CellPressed);  // at once, even in the fade style
+  else if (style_ == StyleAnimation)
+    timAni.setEnabled(false);  // the animation stops on its current frame
+  raise(EvMouseDown, button, shift, x, y);
+}
+
+// The move that enters raises MouseInto and no MouseMove.
+void skShapePad::onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
+  if (Timer1.enabled()) {
+    raise(EvMouseMove, button, shift, x, y);
+    return;
+  }
+  Timer1.setEnabled(true);
+  state_ = StateHover;
+  if (style_ == StyleNormal)
+    showCell(CellHover);
+  else if (style_ == StyleFade)
+    startFade(CellNormal, CellHover);
+  else if (style_ == StyleAnimation)
+    timAni.setEnabled(true);
+  raise(EvMouseInto);
+}
+
+// The face follows at the next hover tick.
+void skShapePad::onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
+  mouseDown_ = false;
+  raise(EvMouseUp, button, shift, x, y);
+}
+
+void skShapePad::onClick() { raise(EvClick); }
+void skShapePad::onDblClick() { raise(EvDblClick); }
+void skShapePad::onAccessKeyPress(std::int16_t) { raise(EvClick); }
+
+void skShapePad::onKeyDown(std::int16_t& keyCode, std::int16_t shift) {
+  raise(EvKeyDown, keyCode, shift);
+}
+void skShapePad::onKeyPress(std::int16_t& keyAscii) { raise(EvKeyPress, keyAscii); }
+void skShapePad::onKeyUp(std::int16_t& keyCode, std::int16_t shift) {
+  raise(EvKeyUp, keyCode, shift);
+}
+
+void skShapePad::setEnabled(bool v) {
+  site().surface().setEnabled(v);
+  notify("Enabled");
+  if (v) {
+    state_ = StateHover;
+    showCell(CellNormal);
+  } else {
+    state_ = StateDisabled;
+    if (style_ == StyleNormal || style_ == StyleFade)
+      showCell(CellDisabled);
+    else if (style_ == StyleAnimation)
+      showCell(frameCount_);
+  }
+}
+
+// The alpha is not reset: a fade that starts while another runs goes on
+// from where that one stands.
+void skShapePad::startFade(std::int32_t from, std::int32_t to) {
+  fadeFrom_ = from;
+  fadeTo_ = to;
+  timAni.setEnabled(true);
+}
+
+// Every 10 ms while the pointer may be over the button.
+void skShapePad::hoverTick() {
+  if (foundation::cursorOverWindow(site())) {
+    if (mouseDown_) {
+      if (state_ == StatePressed) return;
+      state_ = StatePressed;
+      if (style_ == StyleNormal)
+        showCell(CellPressed);
+      else if (style_ == StyleFade)
+        startFade(CellNormal, CellPressed);
+    } else {
+      if (state_ == StateHover) return;
+      state_ = StateHover;
+      if (style_ == StyleNormal)
+        showCell(CellHover);
+      else if (style_ == StyleFade)
+        startFade(CellPressed, CellHover);
+      else if (style_ == StyleAnimation)
+        timAni.setEnabled(true);
+    }
+    return;
+  }
+  if (state_ != StateNormal) {
+    if (style_ == StyleFade) {
+      startFade(mouseDown_ ? CellPressed : CellHover, CellNormal);
+    } else if (style_ == StyleAnimation) {
+      timAni.setEnabled(false);
+      showCell(CellNormal);
+    } else if (style_ == StyleNormal) {
+      showCell(CellNormal);
+    }
+    state_ = StateNormal;
+  }
+  if (!foundation::leftButtonDown(site())) mouseDown_ = false;
+  if (mouseDown_) return;
+  Timer1.setEnabled(false);
+  raise(EvMouseLeave);
+}
+
+// Every Speed ms while a fade or an animation runs.
+void skShapePad::animationTick() {
+  if (style_ == StyleAnimation) {
+    frame_ = frame_ < frameCount_ - 1 ? frame_ + 1 : 0;
+    showCell(frame_);
+  } else if (style_ == StyleFade) {
+    if (alpha_ == kOpaque) {
+      // done: the last picture shown was the to cell itself
+      timAni.setEnabled(false);
+      alpha_ = 0;
+      return;
+    }
+    alpha_ = static_cast<std::uint8_t>(alpha_ + kFadeStep);
+    showPicture(fadePicture(alpha_, fadeFrom_, fadeTo_));
+  }
+}
+
+void skShapePad::onTerminate() {
+  Timer1.setEnabled(false);
+  timAni.setEnabled(false);
+  fontSubscription_.reset();
+}
+
+}  // namespace skShapePadLib

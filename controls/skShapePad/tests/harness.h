@@ -1,0 +1,172 @@
+#pragma once
+// A form on a headless desktop with the shaped button registered, driven the way
+// scenario scripts drive it: pointer moves in form client pixels, buttons,
+// keys, time. Raised events are logged by name.
+
+#include <charconv>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/font.h"
+#include "gfx/objects.h"
+#include "host/control_site.h"
+#include "host/form.h"
+#include "host/registry.h"
+#include "skShapePad/skShapePad.h"
+#include "text/font.h"
+#include "win/window_system.h"
+
+namespace skShapePadLib::testing {
+
+inline std::string formatArg(const foundation::Variant& v) {
+  using foundation::VarType;
+  switch (v.type()) {
+    case VarType::Bool:
+      return v.toBool() ? "True" : "False";
+    case VarType::R4:
+    case VarType::R8: {
+      char buf[32];
+      auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
+      return std::string(buf, r.ptr);
+    }
+    default:
+      return v.toString();
+  }
+}
+
+struct Harness {
+  win::WindowSystem windows;
+  host::Registry registry;
+  std::unique_ptr<host::Form> form;
+  std::vector<std::string> log;  // "Name.Event" or "Name.Event(a, b)"
+  bool withArgs = false;
+  bool withMoves = false;  // MouseMove is noisy; left out unless asked
+
+  explicit Harness(foundation::OleColor formBack = 0x00C08040) {
+    registry.add(skShapePadClassInfo());
+    host::FormOptions options;
+    options.backColor = formBack;
+    form = std::make_unique<host::Form>(windows, registry, options);
+    form->setAmbientFont(foundation::Font::create({text::kTestFace, 9.0}));
+    host::FormListener listener;
+    listener.event = [this](host::ControlSite& site, const foundation::EventInfo& event,
+                            std::span<foundation::Variant> args) {
+      if (event.name == "MouseMove" && !withMoves) return;
+      std::string line = site.name() + "." + event.name;
+      if (withArgs && !args.empty()) {
+        line += "(";
+        for (std::size_t i = 0; i < args.size(); ++i)
+          line += (i ? ", " : "") + formatArg(args[i]);
+        line += ")";
+      }
+      log.push_back(std::move(line));
+    };
+    form->setListener(std::move(listener));
+  }
+
+  host::ControlSite& place(const std::string& name, gfx::Rect rect) {
+    return form->create(name, "skShapePad", rect);
+  }
+  static skShapePad& control(host::ControlSite& site) {
+    return static_cast<skShapePad&>(site.control());
+  }
+
+  // Pointer in form client pixels.
+  void move(int x, int y) { windows.inputMouseMove(windows.clientToScreen(form->hwnd(), {x, y})); }
+  void down(int vk = win::VK_LBUTTON) { windows.inputMouseButton(vk, true); }
+  void up(int vk = win::VK_LBUTTON) { windows.inputMouseButton(vk, false); }
+  void click(int vk = win::VK_LBUTTON) { down(vk), up(vk); }
+  void dblclick() {
+    click();
+    windows.inputDoubleClick(win::VK_LBUTTON);
+    up();
+  }
+  void key(int vk, bool down) { windows.inputKey(vk, down); }
+  void accessKey(char c) {
+    windows.inputKey(win::VK_MENU, true);
+    windows.inputKey(c, true);
+    windows.inputChar(static_cast<char32_t>(c));
+    windows.inputKey(c, false);
+    windows.inputKey(win::VK_MENU, false);
+  }
+  void wait(std::uint64_t ms) { windows.advance(ms); }
+
+  // Runs a step of the little language of the state-machine tables:
+  // "move X Y", "down", "up", "click", "rdown", "rup", "dblclick",
+  // "key", "accesskey C", "wait MS".
+  void run(const std::string& steps) {
+    std::istringstream in(steps);
+    std::string line;
+    while (std::getline(in, line, ';')) {
+      std::istringstream words(line);
+      std::string op;
+      words >> op;
+      if (op == "move") {
+        int x = 0, y = 0;
+        words >> x >> y;
+        move(x, y);
+      } else if (op == "down") down();
+      else if (op == "up") up();
+      else if (op == "click") click();
+      else if (op == "rdown") down(win::VK_RBUTTON);
+      else if (op == "rup") up(win::VK_RBUTTON);
+      else if (op == "dblclick") dblclick();
+      else if (op == "key") key(win::VK_SPACE, true), key(win::VK_SPACE, false);
+      else if (op == "accesskey") {
+        char c = 0;
+        words >> c;
+        accessKey(c);
+      } else if (op == "wait") {
+        std::uint64_t ms = 0;
+        words >> ms;
+        wait(ms);
+      } else if (!op.empty()) {
+        throw std::invalid_argument("unknown step: " + op);
+      }
+    }
+  }
+
+  std::string joinedLog() const {
+    std::string s;
+    for (const auto& l : log) s += (s.empty() ? "" : " ") + l;
+    return s;
+  }
+
+  // The composed form pixel at (x, y) of the form's client area.
+  gfx::Rgb pixel(int x, int y) const { return form->compose()->pixel(x, y); }
+};
+
+// A skin of `cells` stacked cells of w x h, each one flat colour of its own
+// (cellColour(i)); in every cell the two left columns are `edge`.
+inline gfx::Rgb cellColour(int i) {
+  return gfx::rgb(static_cast<std::uint8_t>(40 * i + 20), static_cast<std::uint8_t>(200 - 30 * i), 90);
+}
+inline foundation::PicturePtr cellColourSkin(int cells = 4, int w = 20, int h = 10,
+                                             gfx::Rgb edge = gfx::rgb(1, 2, 3)) {
+  auto bmp = std::make_shared<gfx::Bitmap>(w, h * cells);
+  for (int i = 0; i < cells; ++i)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) bmp->setPixel(x, i * h + y, x < 2 ? edge : cellColour(i));
+  return gfx::Picture::fromBitmap(std::move(bmp));
+}
+
+// What the constant-alpha blend gives for one channel and for a pixel.
+inline std::uint8_t blendChannel(std::uint8_t from, std::uint8_t to, int alpha) {
+  return static_cast<std::uint8_t>((to * alpha + from * (255 - alpha) + 127) / 255);
+}
+inline gfx::Rgb blend(gfx::Rgb from, gfx::Rgb to, int alpha) {
+  return gfx::rgb(blendChannel(gfx::red(from), gfx::red(to), alpha),
+                  blendChannel(gfx::green(from), gfx::green(to), alpha),
+                  blendChannel(gfx::blue(from), gfx::blue(to), alpha));
+}
+
+// The pixel (x, y) of the face picture the surface holds.
+inline gfx::Rgb facePixel(host::ControlSite& site, int x, int y) {
+  auto p = site.surface().picture();
+  if (!p || !p->bitmap()) return 0xFFFFFFFF;
+  return p->bitmap()->pixel(x, y);
+}
+
+}  // namespace skShapePadLib::testing
