@@ -1,6 +1,7 @@
 #pragma once
 // The state behind WindowSystem, shared by the source files of this layer.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -65,6 +66,12 @@ struct KeyEvent {
   int vk;
   char32_t ch;
 };
+
+// Points from callers are kept where sums with window origins cannot overflow.
+inline gfx::Point clampPoint(gfx::Point p) {
+  constexpr int kLimit = 100'000'000;
+  return {std::clamp(p.x, -kLimit, kLimit), std::clamp(p.y, -kLimit, kLimit)};
+}
 
 struct WindowSystem::Impl {
   explicit Impl(WindowSystem& ws);

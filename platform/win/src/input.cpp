@@ -94,7 +94,7 @@ static Window* mouseTarget(WindowSystem::Impl& I) {
 
 void WindowSystem::inputMouseMove(gfx::Point screen) {
   Impl& I = *impl_;
-  I.cursor = screen;
+  I.cursor = clampPoint(screen);
   if (Window* t = mouseTarget(I)) I.sendMouse(t, WM_MOUSEMOVE);
 }
 
@@ -192,7 +192,9 @@ void WindowSystem::setTabIndex(Hwnd hwnd, int index) {
   Window* w = I.find(hwnd);
   if (!w) return;
   std::vector<Window*> order = sortedSiblings(I.siblings(w));
-  order.erase(std::find(order.begin(), order.end(), w));
+  const auto self = std::find(order.begin(), order.end(), w);
+  if (self == order.end()) return;  // on its way out
+  order.erase(self);
   const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(order.size())));
   order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), w);
   // Renumbered from 0: windows made later (keyed by their creation number) follow.

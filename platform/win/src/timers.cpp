@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "impl.h"
 
@@ -14,6 +13,10 @@ namespace {
 constexpr std::uint32_t kMinInterval = 10;
 constexpr std::uint32_t kMaxInterval = 0x7FFFFFFF;
 constexpr std::int64_t kMsPerDay = 86'400'000;
+// After this many ticks in one advance the rest are merged, as the platform
+// merges the ticks a busy thread missed: every overdue timer is next due one
+// interval after its last missed due time.
+constexpr long kMaxTicksPerAdvance = 1'000'000;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
@@ -69,10 +72,16 @@ void WindowSystem::advance(std::uint64_t ms) {
   // A tick that advances the clock itself is ignored: time moves from outside.
   if (I.advancing) return;
   I.advancing = true;
-  const std::uint64_t target =
-      ms > std::numeric_limits<std::uint64_t>::max() - I.now ? std::numeric_limits<std::uint64_t>::max()
-                                                             : I.now + ms;
-  for (;;) {
+  // The clock stops at 2^62 ms (some hundred million years), where due times
+  // (now + an interval below 2^31) still cannot overflow.
+  constexpr std::uint64_t kClockLimit = std::uint64_t{1} << 62;
+  const std::uint64_t target = ms > kClockLimit - I.now ? kClockLimit : I.now + ms;
+  for (long ticks = 0;; ++ticks) {
+    if (ticks == kMaxTicksPerAdvance) {
+      for (Timer& t : I.timers)
+        if (t.due <= target) t.due += ((target - t.due) / t.interval + 1) * t.interval;
+      break;
+    }
     Timer* next = nullptr;
     for (Timer& t : I.timers)
       if (t.due <= target && (!next || t.due < next->due || (t.due == next->due && t.order < next->order)))

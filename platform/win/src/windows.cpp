@@ -22,6 +22,18 @@ const gfx::BitmapPtr kNoBitmap;
 // invalidates itself or posts to itself in every round cannot hang the caller.
 constexpr int kMaxPendingRounds = 10000;
 
+// Coordinates stay where packed 16-bit mouse positions and int arithmetic
+// hold, and surfaces within a sane size, whatever a caller asks for.
+constexpr int kMaxCoordinate = 1'000'000;
+constexpr int kMaxSize = 32767;
+constexpr int kMaxSurface = 8192;
+
+gfx::Rect saneRect(int x, int y, int cx, int cy) {
+  return gfx::Rect::xywh(std::clamp(x, -kMaxCoordinate, kMaxCoordinate),
+                         std::clamp(y, -kMaxCoordinate, kMaxCoordinate), std::clamp(cx, 0, kMaxSize),
+                         std::clamp(cy, 0, kMaxSize));
+}
+
 bool reservedHandle(Hwnd h) {
   return h < 0x00010000 || h == HWND_TOPMOST || h == HWND_NOTOPMOST;
 }
@@ -80,8 +92,8 @@ void WindowSystem::Impl::placeTopLevelOnTop(Window* w) {
 }
 
 void WindowSystem::Impl::resizeSurface(Window* w) {
-  const int width = w->rect.width();
-  const int height = w->rect.height();
+  const int width = std::min(w->rect.width(), kMaxSurface);
+  const int height = std::min(w->rect.height(), kMaxSurface);
   if (w->surface && w->surface->width() == width && w->surface->height() == height) return;
   auto fresh = std::make_shared<gfx::Bitmap>(width, height);
   if (w->surface) {
@@ -165,9 +177,13 @@ Hwnd WindowSystem::create(const CreateParams& params) {
   w->exStyle = params.exStyle;
   w->parent = parent;
   w->owner = owner;
-  w->rect = params.rect;
-  w->rect.right = std::max(w->rect.right, w->rect.left);
-  w->rect.bottom = std::max(w->rect.bottom, w->rect.top);
+  {
+    const gfx::Rect& r = params.rect;
+    const auto extent = [](int a, int b) {  // b - a without overflow
+      return static_cast<int>(std::clamp<long long>(static_cast<long long>(b) - a, 0, kMaxSize));
+    };
+    w->rect = saneRect(r.left, r.top, extent(r.left, r.right), extent(r.top, r.bottom));
+  }
   w->proc = params.proc ? std::make_shared<const WndProc>(params.proc) : I.defaultProc;
   w->created = ++I.creationCounter;
   w->tabKey = w->created;
@@ -350,6 +366,7 @@ gfx::Point WindowSystem::clientToScreen(Hwnd hwnd, gfx::Point p) const {
   Window* w = impl_->find(hwnd);
   if (!w) return p;
   const gfx::Point o = impl_->clientOrigin(w);
+  p = clampPoint(p);
   return {p.x + o.x, p.y + o.y};
 }
 
@@ -357,6 +374,7 @@ gfx::Point WindowSystem::screenToClient(Hwnd hwnd, gfx::Point p) const {
   Window* w = impl_->find(hwnd);
   if (!w) return p;
   const gfx::Point o = impl_->clientOrigin(w);
+  p = clampPoint(p);
   return {p.x - o.x, p.y - o.y};
 }
 
@@ -379,9 +397,8 @@ bool WindowSystem::setWindowPos(Hwnd hwnd, Hwnd insertAfter, int x, int y, int c
   if (!w) return false;
 
   gfx::Rect r = w->rect;
-  if (!(pos.flags & SWP_NOMOVE)) r = gfx::Rect::xywh(pos.x, pos.y, r.width(), r.height());
-  if (!(pos.flags & SWP_NOSIZE))
-    r = gfx::Rect::xywh(r.left, r.top, std::max(pos.cx, 0), std::max(pos.cy, 0));
+  if (!(pos.flags & SWP_NOMOVE)) r = saneRect(pos.x, pos.y, r.width(), r.height());
+  if (!(pos.flags & SWP_NOSIZE)) r = saneRect(r.left, r.top, pos.cx, pos.cy);
   const bool moved = r.left != w->rect.left || r.top != w->rect.top;
   const bool sized = r.width() != w->rect.width() || r.height() != w->rect.height();
   w->rect = r;
@@ -537,6 +554,7 @@ static Window* hitTest(Window* w, gfx::Point inParent) {
 }
 
 Window* WindowSystem::Impl::windowAt(gfx::Point at) const {
+  at = clampPoint(at);
   for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it)
     if ((*it)->visibleFlag())
       if (Window* found = hitTest(*it, at)) return found;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "desk.h"
 
 namespace win {
@@ -92,6 +94,19 @@ TEST_F(Timers, ATimerThatReArmsForeverCannotHangAnAdvance) {
   d.ws.advance(1000);
   EXPECT_EQ(n, 100);
   EXPECT_EQ(d.ws.now(), 1000u);
+}
+
+TEST_F(Timers, AHugeAdvanceMergesMissedTicksAndTheClockEnds) {
+  long n = 0;
+  d.ws.setTimer(w, 1, 10, [&](Hwnd, std::uint32_t) { ++n; });
+  d.ws.advance(20'000'005);  // two million ticks due
+  EXPECT_EQ(n, 1'000'000);
+  EXPECT_EQ(d.ws.nextDue(), 20'000'010u);
+  d.ws.advance(std::numeric_limits<std::uint64_t>::max());
+  const std::uint64_t end = d.ws.now();
+  d.ws.advance(std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(d.ws.now(), end);
+  EXPECT_GT(*d.ws.nextDue(), end);
 }
 
 TEST_F(Timers, TodayFollowsTheClock) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "desk.h"
 #include "gfx/objects.h"
 
@@ -39,6 +41,20 @@ TEST(Windows, TreeRectanglesAndConversions) {
   CreateParams orphan;
   orphan.parent = none;
   EXPECT_EQ(ws.create(orphan), 0u);
+}
+
+TEST(Windows, ExtremeRectanglesAreClampedNotTrusted) {
+  Desk d;
+  const int big = std::numeric_limits<int>::max();
+  const int small = std::numeric_limits<int>::min();
+  const Hwnd w = d.make("w", 0, gfx::Rect{small, small, big, big});
+  ASSERT_TRUE(d.ws.isWindow(w));
+  EXPECT_LE(d.ws.clientRect(w).width(), 32767);
+  EXPECT_LE(d.ws.surface(w)->width(), 8192);
+  d.ws.setWindowPos(w, 0, big, small, big, -5, SWP_NOZORDER);
+  EXPECT_EQ(d.ws.clientRect(w).height(), 0);
+  d.ws.inputMouseMove({big, big});
+  EXPECT_EQ(d.ws.windowFromPoint({0, 0}), 0u);
 }
 
 // Three overlapping children of a form (the later one on top), one hidden,
