@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/form.h"
 #include "host/property_store.h"
@@ -25,5 +27,27 @@ void loadForm(Form& form, const std::filesystem::path& file);
 // writes and `load ... from FILE` reads).
 void savePropertyStore(const PropertyStore& store, const std::filesystem::path& file);
 PropertyStore loadPropertyStore(const std::filesystem::path& file);
+
+// A form file as read, before anything is placed (front-ends use the form
+// part to make the form; loadForm places the controls).
+struct FormFileControl {
+  std::string name;
+  std::string classId;    // "Library.Class" as the file gives it
+  std::string container;  // empty: on the form
+  gfx::Rect rect;         // in the container's client pixels
+  PropertyStore properties;
+  int line = 0;           // where the entry starts, for messages
+};
+struct FormFileContents {
+  FormOptions form;
+  std::vector<FormFileControl> controls;
+};
+FormFileContents readFormFile(const std::filesystem::path& file);
+// The parser itself, on text in memory; `nameForMessages` names the file in
+// errors and is where relative picture paths are looked up.
+FormFileContents parseFormText(std::string_view text,
+                               const std::filesystem::path& nameForMessages);
+PropertyStore parsePropertyStoreText(std::string_view text,
+                                     const std::filesystem::path& nameForMessages);
 
 }  // namespace host
