@@ -157,22 +157,21 @@ TEST_F(PushPadTest, LoadedDisabledShowsTheDisabledCell) {
 // repaints; a font given later through the setter is not listened to.
 TEST_F(PushPadTest, LoadedFontIsListenedTo) {
   host::PropertyStore bag;
-  const auto font = testFont(9);
-  bag.set("Font", Variant(font));
+  bag.set("Font", Variant(testFont(9)));
   bag.set("Skin", Variant(makeTestSkin()));
   bag.set("Caption", Variant("A"));
   bag.set("TextAlignment", Variant(std::int32_t{0}));
-  form->load("b", "skPushPad", kRect, bag);
+  auto& pad = static_cast<skPushPad&>(form->load("b", "skPushPad", kRect, bag).control());
   std::vector<std::string> changed;
   auto listener = form->listener();
   listener.propertyChanged = [&](host::ControlSite&, std::string_view p) { changed.emplace_back(p); };
   form->setListener(listener);
 
-  font->setSize(18);  // 24-pixel font: the glyph is 12 wide
+  EXPECT_NE(pixel(3 + 10, 15), 0u);
+  pad.Font()->setSize(18);  // 24-pixel font: the glyph is 11 wide
   EXPECT_EQ(changed, (std::vector<std::string>{"Font"}));
   EXPECT_EQ(pixel(3 + 10, 15), 0u);
 
-  auto& pad = static_cast<skPushPad&>(site().control());
   const auto later = testFont(9);
   pad.setFont(later);
   changed.clear();

@@ -102,6 +102,10 @@ const Row kRows[] = {
     {"SpaceWithPointerOverEndsInHover",
      {"in", "focus", "space down", "=1", "space up", "=3"},
      {"MouseInto", "Move", "KeyDown 32", "Click", "KeyUp 32"}},
+    // The tick clears a press that no mouse button holds.
+    {"SpaceHeldWhileThePointerLeaves",
+     {"focus", "in", "=3", "space down", "=1", "out", "tick", "=4", "space up", "=4"},
+     {"MouseInto", "Move", "KeyDown 32", "MouseLeave", "Click", "KeyUp 32"}},
     {"EnterClicksBeforeKeyPressWithoutPressedCell",
      {"focus", "enter down", "=4", "enter char", "=4", "enter up", "=4"},
      {"KeyDown 13", "Click", "KeyPress 13", "KeyUp 13"}},
