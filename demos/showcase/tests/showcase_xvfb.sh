@@ -36,6 +36,9 @@ fail() {
   exit 1
 }
 
+# Whatever happens, the script ends well inside CTest's 60 s.
+deadline=$((SECONDS + 45))
+
 # wait_for TENTHS COMMAND...: retries every 0.1 s, at most TENTHS times.
 wait_for() {
   local tries=$1
@@ -43,6 +46,7 @@ wait_for() {
   until "$@"; do
     tries=$((tries - 1))
     [ "$tries" -le 0 ] && return 1
+    [ "$SECONDS" -ge "$deadline" ] && return 1
     sleep 0.1
   done
 }
@@ -56,7 +60,9 @@ if command -v xdpyinfo >/dev/null; then
   wait_for 100 xdpyinfo >/dev/null 2>&1 || fail "the display $DISPLAY does not answer"
 fi
 
-timeout 50 "$showcase" --log --quit-after-ms 45000 --dump-on-signal "$work/shown.png" \
+# No `timeout` wrapper: the signals below must reach the program itself, and
+# it ends by itself after 40 s anyway.
+"$showcase" --log --quit-after-ms 40000 --dump-on-signal "$work/shown.png" \
   >"$work/log" 2>"$work/err" &
 app_pid=$!
 
@@ -73,10 +79,10 @@ wait_for 100 grep -qx 'event Flat.MouseInto' "$work/log" || fail "no MouseInto f
 # What the window shows while the pointer is over the button: the hover
 # cell's ring at the unscaled corner.
 shown=""
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
+for _ in 1 2 3 4 5; do
   rm -f "$work/shown.png"
   kill -USR1 "$app_pid" || fail "the program has gone"
-  wait_for 30 test -s "$work/shown.png" || fail "no picture dumped"
+  wait_for 20 test -s "$work/shown.png" || fail "no picture dumped"
   shown=$("$png_pixel" "$work/shown.png" $((x + 1)) $((y + 1)))
   [ "$shown" = "$hover_ring" ] && break
   sleep 0.1
