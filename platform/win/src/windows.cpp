@@ -543,21 +543,25 @@ bool WindowSystem::Impl::hits(const Window* w, gfx::Point client) {
 }
 
 // The deepest visible window under a point (in w's parent's coordinates);
-// a shape clips the window and its children alike.
-static Window* hitTest(Window* w, gfx::Point inParent) {
+// a shape clips the window and its children alike. A window whose
+// WM_NCHITTEST answers HTTRANSPARENT lets the point fall through to the
+// windows below it (its children are asked first).
+static Window* hitTest(WindowSystem::Impl& I, Window* w, gfx::Point inParent, gfx::Point screen) {
   const gfx::Point local{inParent.x - w->rect.left, inParent.y - w->rect.top};
   if (!WindowSystem::Impl::hits(w, local)) return nullptr;
   for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
     if ((*it)->visibleFlag())
-      if (Window* found = hitTest(*it, local)) return found;
+      if (Window* found = hitTest(I, *it, local, screen)) return found;
+  if (I.send(w, WM_NCHITTEST, 0, makePointParam(screen.x, screen.y)) == HTTRANSPARENT) return nullptr;
   return w;
 }
 
 Window* WindowSystem::Impl::windowAt(gfx::Point at) const {
   at = clampPoint(at);
+  auto& impl = const_cast<WindowSystem::Impl&>(*this);  // the hit test may run procedures
   for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it)
     if ((*it)->visibleFlag())
-      if (Window* found = hitTest(*it, at)) return found;
+      if (Window* found = hitTest(impl, *it, at, at)) return found;
   return nullptr;
 }
 
