@@ -6,9 +6,13 @@
 // Destination pixels whose source lies outside the source bitmap are left
 // alone.
 
+#include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "gfx/draw.h"
 #include "raster.h"
@@ -180,6 +184,7 @@ AreaAxis areaAxis(i64 d0, i64 dn, i64 s0, i64 sn, i64 clipLo, i64 clipHi, i64 li
   i64 lo = std::max(d0, clipLo);
   i64 hi = std::min(d0 + dn, clipHi);
   std::vector<i64> raw;
+  std::vector<i64> rem;
   std::vector<std::size_t> order;
   // Destination cells that cover no pixel of the bitmap are trimmed off the
   // ends (they form a prefix and a suffix, the mapping being monotone).
@@ -220,7 +225,7 @@ AreaAxis areaAxis(i64 d0, i64 dn, i64 s0, i64 sn, i64 clipLo, i64 clipHi, i64 li
     const std::size_t base = a.weight.size();
     i64 given = 0;
     order.resize(raw.size());
-    std::vector<i64> rem(raw.size());
+    rem.resize(raw.size());
     for (std::size_t k = 0; k < raw.size(); ++k) {
       const i64 scaled = raw[k] * i64{kOne};
       a.weight.push_back(static_cast<std::uint32_t>(scaled / total));
@@ -230,8 +235,9 @@ AreaAxis areaAxis(i64 d0, i64 dn, i64 s0, i64 sn, i64 clipLo, i64 clipHi, i64 li
     }
     const auto left = static_cast<std::size_t>(i64{kOne} - given);
     if (left > 0) {
-      std::stable_sort(order.begin(), order.end(),
-                       [&](std::size_t p, std::size_t q) { return rem[p] > rem[q]; });
+      std::sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) {
+        return rem[p] != rem[q] ? rem[p] > rem[q] : p < q;
+      });
       for (std::size_t k = 0; k < left; ++k) ++a.weight[base + order[k]];
     }
   }
@@ -246,45 +252,88 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
 
   const SourceView view(*s.src, *s.dst);
   const auto n = static_cast<std::size_t>(ax.hi - ax.lo);
-  std::vector<std::uint64_t> acc(3 * n);
-  std::vector<std::uint32_t> out(n);
   // A monochrome source is averaged in the colours it stands for.
   std::vector<std::uint32_t> colourRow;
   const bool monoSrc = s.src->monochrome();
   const std::uint32_t lut[2] = {dst.textColor() & kColorMask, dst.bkColor() & kColorMask};
   if (monoSrc) colourRow.resize(static_cast<std::size_t>(s.src->width()));
 
+  // Horizontal pass of one source row: per destination column the weighted
+  // sums of red, green and blue (each below 2^24).
+  auto horizontal = [&](i64 srcY, std::uint32_t* out) {
+    const std::uint32_t* srow = view.row(srcY);
+    if (monoSrc) {
+      for (std::size_t k = 0; k < colourRow.size(); ++k) colourRow[k] = lut[srow[k] & 1u];
+      srow = colourRow.data();
+    }
+    for (std::size_t c = 0; c < n; ++c) {
+      const std::uint32_t* p = srow + ax.first[c];
+      const std::uint32_t* wx = ax.weight.data() + ax.offset[c];
+      std::uint32_t r = 0, g = 0, b = 0;
+      for (std::uint32_t k = 0; k < ax.count[c]; ++k) {
+        const std::uint32_t v = p[k];
+        r += wx[k] * ((v >> 16) & 0xFFu);
+        g += wx[k] * ((v >> 8) & 0xFFu);
+        b += wx[k] * (v & 0xFFu);
+      }
+      out[3 * c] = r;
+      out[3 * c + 1] = g;
+      out[3 * c + 2] = b;
+    }
+  };
+
+  // When enlarging, source rows serve several destination rows: their
+  // horizontal sums are made once (if that stays small).
+  const i64 firstRow = ay.first.front();
+  const i64 rowCount = i64{ay.first.back()} + ay.count.back() - firstRow;
+  const bool reuse = static_cast<i64>(ay.weight.size()) > rowCount &&
+                     rowCount * static_cast<i64>(n) <= (i64{1} << 20);
+  std::vector<std::uint32_t> sums(3 * n * static_cast<std::size_t>(reuse ? rowCount : 1));
+  if (reuse) {
+    for (i64 r = 0; r < rowCount; ++r) horizontal(firstRow + r, sums.data() + 3 * n * static_cast<std::size_t>(r));
+  }
+  std::vector<std::uint64_t> acc(3 * n);
+  std::vector<std::uint32_t> out(n);
+  std::vector<std::uint32_t> second(reuse ? 0 : 3 * n);
+  constexpr std::uint64_t half = std::uint64_t{1} << 31;
+  auto pack = [](std::uint64_t r, std::uint64_t g, std::uint64_t b) {
+    return static_cast<std::uint32_t>(((r + half) >> 32) << 16 | ((g + half) >> 32) << 8 |
+                                      ((b + half) >> 32));
+  };
+  auto sumsOf = [&](i64 srcY, std::uint32_t* scratch) -> const std::uint32_t* {
+    if (reuse) return sums.data() + 3 * n * static_cast<std::size_t>(srcY - firstRow);
+    horizontal(srcY, scratch);
+    return scratch;
+  };
   for (i64 yy = ay.lo; yy < ay.hi; ++yy) {
     const std::size_t yi = static_cast<std::size_t>(yy - ay.lo);
-    std::fill(acc.begin(), acc.end(), 0);
-    for (std::uint32_t t = 0; t < ay.count[yi]; ++t) {
-      const std::uint64_t wy = ay.weight[ay.offset[yi] + t];
-      const std::uint32_t* srow = view.row(ay.first[yi] + t);
-      if (monoSrc) {
-        for (std::size_t k = 0; k < colourRow.size(); ++k) colourRow[k] = lut[srow[k] & 1u];
-        srow = colourRow.data();
-      }
+    const std::uint32_t taps = ay.count[yi];
+    const std::uint32_t* wy = ay.weight.data() + ay.offset[yi];
+    const i64 y0 = ay.first[yi];
+    // One or two source rows (any enlargement, mild shrinking): straight
+    // through; more rows accumulate.
+    if (taps == 1) {
+      const std::uint64_t w0 = wy[0];
+      const std::uint32_t* h0 = sumsOf(y0, sums.data());
       for (std::size_t c = 0; c < n; ++c) {
-        const std::uint32_t* p = srow + ax.first[c];
-        const std::uint32_t* wx = ax.weight.data() + ax.offset[c];
-        std::uint32_t r = 0, g = 0, b = 0;
-        for (std::uint32_t k = 0; k < ax.count[c]; ++k) {
-          const std::uint32_t v = p[k];
-          r += wx[k] * ((v >> 16) & 0xFFu);
-          g += wx[k] * ((v >> 8) & 0xFFu);
-          b += wx[k] * (v & 0xFFu);
-        }
-        acc[3 * c] += wy * r;
-        acc[3 * c + 1] += wy * g;
-        acc[3 * c + 2] += wy * b;
+        out[c] = pack(w0 * h0[3 * c], w0 * h0[3 * c + 1], w0 * h0[3 * c + 2]);
       }
-    }
-    constexpr std::uint64_t half = std::uint64_t{1} << 31;
-    for (std::size_t c = 0; c < n; ++c) {
-      const auto r = static_cast<std::uint32_t>((acc[3 * c] + half) >> 32);
-      const auto g = static_cast<std::uint32_t>((acc[3 * c + 1] + half) >> 32);
-      const auto b = static_cast<std::uint32_t>((acc[3 * c + 2] + half) >> 32);
-      out[c] = (r << 16) | (g << 8) | b;
+    } else if (taps == 2) {
+      const std::uint64_t w0 = wy[0], w1 = wy[1];
+      const std::uint32_t* h0 = sumsOf(y0, sums.data());
+      const std::uint32_t* h1 = sumsOf(y0 + 1, second.data());
+      for (std::size_t c = 0; c < n; ++c) {
+        out[c] = pack(w0 * h0[3 * c] + w1 * h1[3 * c], w0 * h0[3 * c + 1] + w1 * h1[3 * c + 1],
+                      w0 * h0[3 * c + 2] + w1 * h1[3 * c + 2]);
+      }
+    } else {
+      std::fill(acc.begin(), acc.end(), 0);
+      for (std::uint32_t t = 0; t < taps; ++t) {
+        const std::uint64_t wt = wy[t];
+        const std::uint32_t* hs = sumsOf(y0 + t, sums.data());
+        for (std::size_t k = 0; k < 3 * n; ++k) acc[k] += wt * hs[k];
+      }
+      for (std::size_t c = 0; c < n; ++c) out[c] = pack(acc[3 * c], acc[3 * c + 1], acc[3 * c + 2]);
     }
     combine(rop, s.dst->row(static_cast<int>(yy)) + ax.lo, out.data(), ax.hi - ax.lo, kColorMask);
   }
@@ -317,6 +366,33 @@ inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t 
   std::uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * ia + 0x7Fu;
   g = (g + 1u + (g >> 8)) >> 8;
   return rb | (g << 8);
+}
+
+// A row of blendPixel, four pixels at a time: the channels widen to 16 bits,
+// where s * a + d * (255 - a) + 127 stays below 65536.
+void blendRow(std::uint32_t* d, const std::uint32_t* s, std::size_t n, std::uint32_t a) {
+  std::size_t i = 0;
+  const std::uint32_t ia = 255u - a;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i av = _mm_set1_epi16(static_cast<short>(a));
+  const __m128i iav = _mm_set1_epi16(static_cast<short>(ia));
+  const __m128i round = _mm_set1_epi16(127);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i colour = _mm_set1_epi32(static_cast<int>(kColorMask));
+  auto half = [&](__m128i sv, __m128i dv) {
+    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sv, av), _mm_mullo_epi16(dv, iav)), round);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(_mm_packus_epi16(lo, hi), colour));
+  }
+#endif
+  for (; i < n; ++i) d[i] = blendPixel(s[i], d[i], a, ia);
 }
 
 }  // namespace
@@ -396,7 +472,6 @@ bool alphaBlend(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy, in
   const Convert conv = conversion(dst, src);
   const bool direct = w == sw && conv.kind == Convert::Same;
   const std::uint32_t a = alpha;
-  const std::uint32_t ia = 255u - a;
   const auto n = static_cast<std::size_t>(ax.hi - ax.lo);
   std::vector<std::uint32_t> buf(direct ? 0 : n);
   for (i64 yy = ay.lo; yy < ay.hi; ++yy) {
@@ -408,8 +483,7 @@ bool alphaBlend(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy, in
       for (std::size_t k = 0; k < n; ++k) buf[k] = conv(srow[ax.src[k]]);
       sp = buf.data();
     }
-    std::uint32_t* d = s.dst->row(static_cast<int>(yy)) + ax.lo;
-    for (std::size_t k = 0; k < n; ++k) d[k] = blendPixel(sp[k], d[k], a, ia);
+    blendRow(s.dst->row(static_cast<int>(yy)) + ax.lo, sp, n, a);
   }
   return true;
 }
