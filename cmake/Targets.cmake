@@ -42,3 +42,14 @@ function(sk_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
 endfunction()
+
+# sk_scenario_test(name SCRIPT EXPECTED_LOG): a CTest that runs a scenario
+# script with skrun and compares its log line by line with EXPECTED_LOG
+# (paths relative to the calling folder). It fails on the first differing
+# line, on a failed expect and on a script error. Make the log the first time
+# with `skrun SCRIPT > EXPECTED_LOG` and read it through before checking it in.
+function(sk_scenario_test name script expected)
+  get_filename_component(_script ${script} ABSOLUTE)
+  get_filename_component(_expected ${expected} ABSOLUTE)
+  add_test(NAME ${name} COMMAND skrun --golden ${_expected} ${_script})
+endfunction()

@@ -1,0 +1,990 @@
+// The interpreter. A script is read whole first: every line is checked and
+// turned into a step, so a typo on the last line stops the script before
+// anything runs. Steps then run in order; what only the running can tell
+// (an unknown control, a file that cannot be read) stops the script at its line.
+
+#include "scenario/runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "foundation/font.h"
+#include "gfx/image_io.h"
+#include "headless/headless.h"
+#include "host/control_site.h"
+#include "host/form.h"
+#include "host/form_file.h"
+#include "host/tooltip_window.h"
+#include "scenario/lexer.h"
+#include "win/window_system.h"
+
+namespace scenario {
+namespace {
+
+namespace fs = std::filesystem;
+using foundation::DispatchError;
+using foundation::ObjectPtr;
+using foundation::Variant;
+using foundation::VarType;
+
+// Keys arriving through an input method carry this code.
+constexpr int kVkProcessKey = 0xE5;
+
+// Stops the run: a script error (exit 2) or a failed expect (exit 1).
+struct Stop {
+  int status;
+  std::string message;  // without the "SCRIPT:LINE: " prefix
+};
+
+// ---------------------------------------------------------------------------
+// Reading the arguments of one line
+
+bool sameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+class Args {
+ public:
+  explicit Args(std::vector<Token> tokens) : t_(std::move(tokens)) {}
+
+  bool done() const { return i_ >= t_.size(); }
+  bool peekWord(std::string_view w) const {
+    return !done() && t_[i_].kind == Token::Word && sameWord(t_[i_].text, w);
+  }
+  bool takeWord(std::string_view w) {
+    if (!peekWord(w)) return false;
+    ++i_;
+    return true;
+  }
+  const Token& next(const std::string& what) {
+    if (done()) throw SyntaxError("missing " + what);
+    return t_[i_++];
+  }
+  std::string word(const std::string& what) {
+    const Token& t = next(what);
+    if (t.kind != Token::Word) throw SyntaxError(what + " expected, not the string " + quote(t.text));
+    return t.text;
+  }
+  std::string string(const std::string& what) {
+    const Token& t = next(what);
+    if (t.kind != Token::String) throw SyntaxError(what + " expected as a quoted string, not " + t.text);
+    return t.text;
+  }
+  // A file name or a name: quoted or not.
+  std::string text(const std::string& what) { return next(what).text; }
+  void keyword(std::string_view w) {
+    const Token& t = next("\"" + std::string(w) + "\"");
+    if (t.kind != Token::Word || !sameWord(t.text, w))
+      throw SyntaxError("\"" + std::string(w) + "\" expected, not " + shown(t));
+  }
+  Number number(const std::string& what) {
+    const Token& t = next(what);
+    auto n = t.kind == Token::Word ? parseNumber(t.text) : std::nullopt;
+    if (!n) throw SyntaxError("bad number " + shown(t) + " for " + what);
+    return *n;
+  }
+  int integer(const std::string& what, int min = INT32_MIN) {
+    const Number n = number(what);
+    if (!n.integer) throw SyntaxError("bad number " + formatReal(n.d) + " for " + what + ": a whole number is needed");
+    if (n.i < min) throw SyntaxError(what + " must be at least " + std::to_string(min));
+    return n.i;
+  }
+  double real(const std::string& what) { return number(what).d; }
+  void end() {
+    if (!done()) throw SyntaxError("unexpected " + shown(t_[i_]));
+  }
+  static std::string shown(const Token& t) { return t.kind == Token::String ? quote(t.text) : t.text; }
+  static std::string formatReal(double d) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, d);
+    return std::string(buf, r.ptr);
+  }
+
+ private:
+  std::vector<Token> t_;
+  std::size_t i_ = 0;
+};
+
+// NAME.PROP, NAME.Font.Bold, c.List(3)
+struct Target {
+  std::string text;  // as written, for the log
+  std::string control;
+  std::vector<std::string> members;
+  std::vector<Variant> index;
+};
+
+Target parseTarget(const std::string& w) {
+  Target t;
+  t.text = w;
+  std::string body = w;
+  if (auto open = w.find('('); open != std::string::npos) {
+    if (w.back() != ')') throw SyntaxError("bad index in " + w + ": \")\" expected at the end");
+    body = w.substr(0, open);
+    const std::string inside = w.substr(open + 1, w.size() - open - 2);
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t comma = inside.find(',', start);
+      const std::string part = inside.substr(start, comma - start);
+      auto n = parseNumber(part);
+      if (!n) throw SyntaxError("bad index \"" + part + "\" in " + w);
+      t.index.push_back(n->integer ? Variant(n->i) : Variant(n->d));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  }
+  std::size_t start = 0;
+  std::vector<std::string> parts;
+  while (true) {
+    const std::size_t dot = body.find('.', start);
+    parts.push_back(body.substr(start, dot - start));
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  if (parts.size() < 2) throw SyntaxError("NAME.MEMBER expected, not " + w);
+  for (const auto& p : parts)
+    if (p.empty()) throw SyntaxError("empty name in " + w);
+  t.control = parts[0];
+  t.members.assign(parts.begin() + 1, parts.end());
+  return t;
+}
+
+// A value as written; some kinds are only settled when the step runs.
+struct ValueSpec {
+  enum Kind { Plain, Nothing, ThreadId } kind = Plain;
+  Variant value;
+};
+
+ValueSpec parseValue(Args& a, const fs::path& dir) {
+  const Token& t = a.next("a value");
+  if (t.kind == Token::String) return {ValueSpec::Plain, Variant(t.text)};
+  const std::string& w = t.text;
+  if (sameWord(w, "True")) return {ValueSpec::Plain, Variant(true)};
+  if (sameWord(w, "False")) return {ValueSpec::Plain, Variant(false)};
+  if (sameWord(w, "nothing")) return {ValueSpec::Nothing, {}};
+  if (sameWord(w, "threadid")) return {ValueSpec::ThreadId, {}};
+  if (sameWord(w, "date")) {
+    const std::string d = a.word("a date YYYY-MM-DD");
+    auto ymd = parseDateWord(d);
+    auto day = ymd ? win::makeDate(ymd->year, ymd->month, ymd->day) : std::nullopt;
+    if (!day) throw SyntaxError("bad date " + d + " (YYYY-MM-DD expected)");
+    return {ValueSpec::Plain, Variant::date(*day)};
+  }
+  if (sameWord(w, "picture")) {
+    const fs::path file = dir / a.string("a picture file name");
+    try {
+      return {ValueSpec::Plain, Variant(gfx::loadPicture(file))};
+    } catch (const std::exception& e) {
+      throw SyntaxError(std::string("cannot load the picture: ") + e.what());
+    }
+  }
+  if (auto n = parseNumber(w)) return {ValueSpec::Plain, n->integer ? Variant(n->i) : Variant(n->d)};
+  const char c = w[0];
+  if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == '&')
+    throw SyntaxError("bad number " + w);
+  throw SyntaxError("bad value " + w + " (a number, a quoted string, True, False, nothing, date, picture or threadid)");
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+struct KeyMods {
+  bool shift = false, ctrl = false, alt = false;
+};
+
+std::optional<int> keyCode(std::string_view w) {
+  static const std::pair<const char*, int> kNames[] = {
+      {"Space", win::VK_SPACE},  {"Enter", win::VK_RETURN},   {"Tab", win::VK_TAB},
+      {"Esc", win::VK_ESCAPE},   {"Backspace", win::VK_BACK}, {"Delete", win::VK_DELETE},
+      {"Left", win::VK_LEFT},    {"Up", win::VK_UP},          {"Right", win::VK_RIGHT},
+      {"Down", win::VK_DOWN},    {"PageUp", win::VK_PRIOR},   {"PageDown", win::VK_NEXT},
+      {"Home", win::VK_HOME},    {"End", win::VK_END},        {"Insert", win::VK_INSERT},
+  };
+  for (const auto& [name, vk] : kNames)
+    if (sameWord(w, name)) return vk;
+  if (w.size() == 1 && ((w[0] >= 'A' && w[0] <= 'Z') || (w[0] >= 'a' && w[0] <= 'z')))
+    return w[0] >= 'a' ? w[0] - 32 : w[0];
+  if (w.size() == 1 && w[0] >= '0' && w[0] <= '9') return w[0];
+  if (w.size() >= 2 && (w[0] == 'F' || w[0] == 'f')) {
+    int n = 0;
+    auto [p, ec] = std::from_chars(w.data() + 1, w.data() + w.size(), n);
+    if (ec == std::errc{} && p == w.data() + w.size() && n >= 1 && n <= 12) return win::VK_F1 + n - 1;
+  }
+  if (auto n = parseNumber(w); n && n->integer && n->i > 0 && n->i < 256) return n->i;
+  return std::nullopt;
+}
+
+// The character a key gives on a US keyboard, if any.
+std::optional<char32_t> keyChar(int vk, const KeyMods& m) {
+  if (m.alt) return std::nullopt;
+  switch (vk) {
+    case win::VK_SPACE: return U' ';
+    case win::VK_RETURN: return 13;
+    case win::VK_TAB: return 9;
+    case win::VK_BACK: return 8;
+    case win::VK_ESCAPE: return 27;
+    default: break;
+  }
+  if (vk >= 'A' && vk <= 'Z') {
+    if (m.ctrl) return static_cast<char32_t>(vk - 'A' + 1);
+    return static_cast<char32_t>(m.shift ? vk : vk + 32);
+  }
+  if (vk >= '0' && vk <= '9' && !m.ctrl) {
+    static constexpr char kShifted[] = ")!@#$%^&*(";
+    return static_cast<char32_t>(m.shift ? kShifted[vk - '0'] : vk);
+  }
+  return std::nullopt;
+}
+
+// The key that types a character: letters, digits, blanks and US punctuation
+// by their keys (Shift is not pressed), everything else as an input method's
+// character (VK_PROCESSKEY).
+int keyForChar(char32_t ch) {
+  if (ch >= 'a' && ch <= 'z') return static_cast<int>(ch - 32);
+  if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) return static_cast<int>(ch);
+  switch (ch) {
+    case ' ': return win::VK_SPACE;
+    case '\n': case '\r': return win::VK_RETURN;
+    case '\t': return win::VK_TAB;
+    case ';': case ':': return 0xBA;
+    case '=': case '+': return 0xBB;
+    case ',': case '<': return 0xBC;
+    case '-': case '_': return 0xBD;
+    case '.': case '>': return 0xBE;
+    case '/': case '?': return 0xBF;
+    case '`': case '~': return 0xC0;
+    case '[': case '{': return 0xDB;
+    case '\\': case '|': return 0xDC;
+    case ']': case '}': return 0xDD;
+    case '\'': case '"': return 0xDE;
+    default: break;
+  }
+  static constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
+  if (ch < 128) {
+    auto at = kShiftedDigits.find(static_cast<char>(ch));
+    if (at != std::string_view::npos) return static_cast<int>('0' + at);
+  }
+  return kVkProcessKey;
+}
+
+std::vector<char32_t> codePoints(std::string_view s) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
+    for (int k = 1; ok && k < len; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      if ((cc & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<std::size_t>(len);
+  }
+  return out;
+}
+
+KeyMods parseMods(Args& a) {
+  KeyMods m;
+  while (!a.done()) {
+    if (a.takeWord("shift")) m.shift = true;
+    else if (a.takeWord("ctrl")) m.ctrl = true;
+    else if (a.takeWord("alt")) m.alt = true;
+    else throw SyntaxError("shift, ctrl or alt expected, not " + a.text(""));
+  }
+  return m;
+}
+
+int parseKey(Args& a) {
+  const std::string w = a.word("a key");
+  auto vk = keyCode(w);
+  if (!vk) throw SyntaxError("unknown key " + w);
+  return *vk;
+}
+
+int parseButton(Args& a) {
+  if (a.done()) return win::VK_LBUTTON;
+  if (a.takeWord("left")) return win::VK_LBUTTON;
+  if (a.takeWord("right")) return win::VK_RBUTTON;
+  if (a.takeWord("middle")) return win::VK_MBUTTON;
+  throw SyntaxError("left, right or middle expected, not " + a.text(""));
+}
+
+// ---------------------------------------------------------------------------
+// The runner
+
+class MessageBoxLog final : public win::MessageBoxService {
+ public:
+  std::function<void(const std::string&)> print;
+  int show(win::Hwnd, std::string_view text, std::string_view, std::uint32_t style) override {
+    print("msgbox " + std::to_string(style) + " " + quote(text));
+    return win::IDOK;
+  }
+};
+
+class Runner {
+ public:
+  Runner(const fs::path& script, const host::Registry& registry, std::ostream& log, std::ostream& errors)
+      : script_(script), dir_(script.parent_path()), registry_(registry), log_(log), errors_(errors) {
+    boxes_.print = [this](const std::string& s) { print(s); };
+    windows_ = std::make_unique<win::WindowSystem>();
+    windows_->setMessageBoxService(&boxes_);
+  }
+  ~Runner() {
+    tip_.reset();
+    form_.reset();
+    if (windows_) windows_->setMessageBoxService(nullptr);
+  }
+
+  int run(std::string_view text) {
+    struct Step {
+      int line;
+      std::function<void()> action;
+    };
+    std::vector<Step> steps;
+    int lineNo = 0;
+    std::size_t pos = 0;
+    try {
+      while (pos <= text.size()) {
+        const std::size_t nl = text.find('\n', pos);
+        const std::string_view line = text.substr(pos, nl == std::string_view::npos ? text.npos : nl - pos);
+        ++lineNo;
+        auto tokens = tokenize(line);
+        if (!tokens.empty()) steps.push_back({lineNo, compile(std::move(tokens))});
+        if (nl == std::string_view::npos) break;
+        pos = nl + 1;
+      }
+    } catch (const SyntaxError& e) {
+      return fail({kScriptError, e.what()}, lineNo);
+    }
+    for (const Step& s : steps) {
+      line_ = s.line;
+      try {
+        s.action();
+        windows_->processPending();
+      } catch (const Stop& stop) {
+        return fail(stop, s.line);
+      } catch (const SyntaxError& e) {
+        return fail({kScriptError, e.what()}, s.line);
+      } catch (const std::exception& e) {
+        return fail({kScriptError, std::string("unexpected failure: ") + e.what()}, s.line);
+      }
+    }
+    log_.flush();
+    return kRanToEnd;
+  }
+
+ private:
+  int fail(const Stop& stop, int line) {
+    log_.flush();
+    errors_ << script_.string() << ":" << line << ": " << stop.message << "\n";
+    errors_.flush();
+    return stop.status;
+  }
+  [[noreturn]] static void stop(const std::string& what) { throw Stop{kScriptError, what}; }
+
+  void print(const std::string& line) {
+    log_ << line << '\n';
+    sinceExpect_.push_back(line);
+  }
+
+  // --- the form --------------------------------------------------------------
+  host::Form& form() {
+    if (!form_) makeForm(host::FormOptions{}, false);
+    return *form_;
+  }
+  void makeForm(host::FormOptions options, bool explicitly) {
+    form_ = std::make_unique<host::Form>(*windows_, registry_, std::move(options));
+    formLine_ = line_;
+    formExplicit_ = explicitly;
+    host::FormListener l;
+    l.event = [this](host::ControlSite& site, const foundation::EventInfo& ev, std::span<Variant> args) {
+      if (!onForm(site)) return;
+      std::string s = "event " + site.name() + "." + ev.name;
+      if (!args.empty()) {
+        s += '(';
+        for (std::size_t i = 0; i < args.size(); ++i) s += (i ? ", " : "") + formatValue(args[i]);
+        s += ')';
+      }
+      print(s);
+    };
+    l.propertyChanged = [this](host::ControlSite& site, std::string_view prop) {
+      if (traceChanged_ && onForm(site)) print("changed " + site.name() + "." + std::string(prop));
+    };
+    l.focusChanged = [this](host::ControlSite* gained) {
+      if (!traceFocus_) return;
+      if (!gained) print("focus none");
+      else if (onForm(*gained)) print("focus " + gained->name());
+    };
+    l.warning = [this](const std::string& message) {
+      errors_ << script_.string() << ":" << line_ << ": warning: " << message << "\n";
+    };
+    form_->setListener(std::move(l));
+    if (ambient_) form_->setAmbientFont(ambient_);
+    if (userMode_) form_->setUserMode(*userMode_);
+    tip_ = std::make_unique<host::ToolTipWindow>(*form_);
+  }
+  bool onForm(host::ControlSite& site) const { return form_ && form_->find(site.name()) == &site; }
+
+  host::ControlSite& site(const std::string& name) {
+    host::ControlSite* s = form_ ? form_->find(name) : nullptr;
+    if (!s) stop("no control named \"" + name + "\"");
+    return *s;
+  }
+
+  fs::path file(const std::string& name) const { return dir_ / name; }
+
+  // --- late binding ------------------------------------------------------------
+  static ObjectPtr objectOf(const Variant& v) {
+    // static_pointer_cast: the implicit conversion is blocked by a trait that
+    // variant.h instantiates while Font is still incomplete.
+    if (v.type() == VarType::Font) return std::static_pointer_cast<foundation::Object>(v.toFont());
+    if (v.type() == VarType::Object) return v.toObject();
+    throw DispatchError(424, "Object required");
+  }
+  // The object that holds the last member of the target.
+  ObjectPtr holder(const Target& t) {
+    ObjectPtr obj = site(t.control).extenderObject();
+    for (std::size_t i = 0; i + 1 < t.members.size(); ++i) {
+      obj = objectOf(foundation::getProperty(*obj, t.members[i]));
+      if (!obj) throw DispatchError(91, "Object variable or With block variable not set");
+    }
+    return obj;
+  }
+  Variant resolve(const ValueSpec& v, const foundation::Object* obj, const std::string& member) const {
+    switch (v.kind) {
+      case ValueSpec::ThreadId: return Variant(static_cast<std::int32_t>(windows_->threadId()));
+      case ValueSpec::Nothing: {
+        const foundation::PropertyInfo* p = obj ? obj->classInfo().findProperty(member) : nullptr;
+        if (p && p->type == VarType::Picture) return Variant(foundation::PicturePtr{});
+        if (p && p->type == VarType::Font) return Variant(foundation::FontPtr{});
+        return Variant(ObjectPtr{});
+      }
+      case ValueSpec::Plain: break;
+    }
+    return v.value;
+  }
+  void logError(const std::string& member, const DispatchError& e) {
+    print("error " + member + " " + std::to_string(e.number) + " " + quote(e.what()));
+  }
+
+  void input(const std::function<void(win::WindowSystem&)>& f) {
+    form();
+    f(*windows_);
+  }
+  void keys(const KeyMods& m, bool down) {
+    const std::pair<bool, int> mods[] = {{m.shift, win::VK_SHIFT}, {m.ctrl, win::VK_CONTROL}, {m.alt, win::VK_MENU}};
+    if (down) {
+      for (const auto& [on, vk] : mods)
+        if (on) windows_->inputKey(vk, true);
+    } else {
+      for (auto it = std::rbegin(mods); it != std::rend(mods); ++it)
+        if (it->first) windows_->inputKey(it->second, false);
+    }
+  }
+
+  // --- commands ------------------------------------------------------------------
+  std::function<void()> compile(std::vector<Token> tokens) {
+    if (tokens[0].kind != Token::Word) throw SyntaxError("a command expected, not the string " + quote(tokens[0].text));
+    const std::string cmd = tokens[0].text;
+    tokens.erase(tokens.begin());
+    Args a(std::move(tokens));
+    auto is = [&](const char* name) { return sameWord(cmd, name); };
+
+    if (is("screen")) {
+      const int w = a.integer("the screen width", 1), h = a.integer("the screen height", 1);
+      a.end();
+      return [this, w, h] {
+        if (form_) stop("screen must come before form and every control");
+        windows_->setScreenSize({w, h});
+      };
+    }
+    if (is("form")) {
+      host::FormOptions o;
+      o.clientSize = {a.integer("the form width", 1), a.integer("the form height", 1)};
+      while (!a.done()) {
+        if (a.takeWord("at")) o.position = {a.integer("x"), a.integer("y")};
+        else if (a.takeWord("backcolor")) o.backColor = static_cast<foundation::OleColor>(a.integer("the back colour"));
+        else if (a.takeWord("caption")) o.caption = a.string("the caption");
+        else throw SyntaxError("at, backcolor or caption expected, not " + a.text(""));
+      }
+      return [this, o] {
+        if (formExplicit_) stop("form is given twice");
+        if (form_) stop("form must come before the first control (line " + std::to_string(formLine_) +
+                        " made the form with its defaults)");
+        makeForm(o, true);
+      };
+    }
+    if (is("ambientfont")) {
+      text::FontSpec spec;
+      spec.face = a.string("the font name");
+      spec.sizePoints = a.real("the font size");
+      if (!(spec.sizePoints > 0)) throw SyntaxError("the font size must be above 0");
+      while (!a.done()) {
+        if (a.takeWord("bold")) spec.weight = 700;
+        else if (a.takeWord("italic")) spec.italic = true;
+        else if (a.takeWord("charset")) spec.charset = a.integer("the character set", 0);
+        else throw SyntaxError("bold, italic or charset expected, not " + a.text(""));
+      }
+      return [this, spec] {
+        ambient_ = foundation::Font::create(spec);
+        if (form_) form_->setAmbientFont(ambient_);
+      };
+    }
+    if (is("today")) {
+      const std::string d = a.word("a date YYYY-MM-DD");
+      a.end();
+      auto ymd = parseDateWord(d);
+      auto day = ymd ? win::makeDate(ymd->year, ymd->month, ymd->day) : std::nullopt;
+      if (!day) throw SyntaxError("bad date " + d + " (YYYY-MM-DD expected)");
+      return [this, day = *day] { windows_->setToday(day); };
+    }
+    if (is("usermode")) {
+      bool on;
+      if (a.takeWord("True")) on = true;
+      else if (a.takeWord("False")) on = false;
+      else throw SyntaxError("True or False expected");
+      a.end();
+      return [this, on] {
+        userMode_ = on;
+        if (form_) form_->setUserMode(on);
+      };
+    }
+    if (is("create") || is("load")) {
+      const bool load = is("load");
+      const std::string name = a.word("a control name");
+      const std::string cls = a.word("a class name");
+      a.keyword("at");
+      const int x = a.integer("x"), y = a.integer("y");
+      a.keyword("size");
+      const int w = a.integer("the width", 0), h = a.integer("the height", 0);
+      std::string from, in;
+      if (load) {
+        a.keyword("from");
+        from = a.text("a file name");
+      }
+      if (a.takeWord("in")) in = a.word("a container name");
+      a.end();
+      const gfx::Rect r = gfx::Rect::xywh(x, y, w, h);
+      return [this, load, name, cls, from, in, r] {
+        host::Form& f = form();
+        if (!in.empty()) site(in);
+        try {
+          if (load) {
+            const host::PropertyStore store = host::loadPropertyStore(file(from));
+            f.load(name, cls, r, store, in);
+          } else {
+            f.create(name, cls, r, in);
+          }
+        } catch (const DispatchError& e) {
+          stop("cannot place " + name + " (" + cls + "): " + e.what());
+        } catch (const host::FormFileError& e) {
+          stop(e.what());
+        }
+      };
+    }
+    if (is("loadform")) {
+      const std::string f = a.text("a form file");
+      a.end();
+      return [this, f] {
+        try {
+          if (!form_) makeForm(host::readFormFile(file(f)).form, false);
+          host::loadForm(*form_, file(f));
+        } catch (const host::FormFileError& e) {
+          stop(e.what());
+        }
+      };
+    }
+    if (is("set")) {
+      const Target t = parseTarget(a.word("NAME.PROPERTY"));
+      const ValueSpec v = parseValue(a, dir_);
+      a.end();
+      return [this, t, v] {
+        site(t.control);
+        try {
+          ObjectPtr obj = holder(t);
+          foundation::letProperty(*obj, t.members.back(), resolve(v, obj.get(), t.members.back()), t.index);
+        } catch (const DispatchError& e) {
+          logError(t.text, e);
+        }
+      };
+    }
+    if (is("get")) {
+      const Target t = parseTarget(a.word("NAME.PROPERTY"));
+      a.end();
+      return [this, t] {
+        site(t.control);
+        try {
+          ObjectPtr obj = holder(t);
+          print(t.text + " = " + formatValue(foundation::getProperty(*obj, t.members.back(), t.index)));
+        } catch (const DispatchError& e) {
+          logError(t.text, e);
+        }
+      };
+    }
+    if (is("call")) {
+      const Target t = parseTarget(a.word("NAME.METHOD"));
+      if (!t.index.empty()) throw SyntaxError("arguments of call follow the method name, with blanks");
+      std::vector<ValueSpec> args;
+      while (!a.done()) args.push_back(parseValue(a, dir_));
+      return [this, t, args] {
+        site(t.control);
+        try {
+          ObjectPtr obj = holder(t);
+          std::vector<Variant> values;
+          for (const auto& v : args) values.push_back(resolve(v, nullptr, {}));
+          const Variant r = foundation::callMethod(*obj, t.members.back(), values);
+          if (!r.isEmpty()) print(t.text + " -> " + formatValue(r));
+        } catch (const DispatchError& e) {
+          logError(t.text, e);
+        }
+      };
+    }
+    if (is("move")) {
+      const int x = a.integer("x"), y = a.integer("y");
+      a.end();
+      return [this, x, y] {
+        input([&](win::WindowSystem& ws) { ws.inputMouseMove(ws.clientToScreen(form_->hwnd(), {x, y})); });
+      };
+    }
+    if (is("down") || is("up") || is("click")) {
+      const bool down = !is("up"), up = !is("down");
+      const int vk = parseButton(a);
+      a.end();
+      return [this, vk, down, up] {
+        input([&](win::WindowSystem& ws) {
+          if (down) {
+            tip_->mouseButtonPressed();
+            ws.inputMouseButton(vk, true);
+          }
+          if (up) ws.inputMouseButton(vk, false);
+        });
+      };
+    }
+    if (is("dblclick")) {
+      const int vk = parseButton(a);
+      a.end();
+      return [this, vk] {
+        input([&](win::WindowSystem& ws) {
+          tip_->mouseButtonPressed();
+          ws.inputMouseButton(vk, true);
+          ws.inputMouseButton(vk, false);
+          ws.inputDoubleClick(vk);
+          ws.inputMouseButton(vk, false);
+        });
+      };
+    }
+    if (is("keydown") || is("keyup") || is("key")) {
+      const bool down = !is("keyup"), up = !is("keydown");
+      const int vk = parseKey(a);
+      const KeyMods m = parseMods(a);
+      return [this, vk, m, down, up] {
+        input([&](win::WindowSystem& ws) {
+          if (down) {
+            keys(m, true);
+            ws.inputKey(vk, true);
+          }
+          if (down && up)
+            if (auto ch = keyChar(vk, m)) ws.inputChar(*ch);
+          if (up) {
+            ws.inputKey(vk, false);
+            keys(m, false);
+          }
+        });
+      };
+    }
+    if (is("type")) {
+      const std::string s = a.string("the text to type");
+      a.end();
+      return [this, s] {
+        input([&](win::WindowSystem& ws) {
+          for (char32_t ch : codePoints(s)) {
+            const int vk = keyForChar(ch);
+            ws.inputKey(vk, true);
+            ws.inputChar(ch == '\n' ? U'\r' : ch);
+            ws.inputKey(vk, false);
+          }
+        });
+      };
+    }
+    if (is("accesskey")) {
+      const std::string c = a.text("a character");
+      a.end();
+      const auto cps = codePoints(c);
+      if (cps.size() != 1) throw SyntaxError("one character expected after accesskey, not " + quote(c));
+      const char32_t ch = cps[0];
+      return [this, ch] {
+        input([&](win::WindowSystem& ws) {
+          const int vk = keyForChar(ch);
+          ws.inputKey(win::VK_MENU, true);
+          ws.inputKey(vk, true);
+          if (vk == kVkProcessKey) ws.inputChar(ch);
+          ws.inputKey(vk, false);
+          ws.inputKey(win::VK_MENU, false);
+        });
+      };
+    }
+    if (is("focus")) {
+      const std::string n = a.word("a control name");
+      a.end();
+      return [this, n] { site(n).setFocus(); };
+    }
+    if (is("wait")) {
+      const int ms = a.integer("milliseconds", 0);
+      a.end();
+      return [this, ms] {
+        form();
+        windows_->advance(static_cast<std::uint64_t>(ms));
+      };
+    }
+    if (is("resize") || is("moveto")) {
+      const bool resize = is("resize");
+      const std::string n = a.word("a control name");
+      const int p = a.integer(resize ? "the width" : "x", resize ? 0 : INT32_MIN);
+      const int q = a.integer(resize ? "the height" : "y", resize ? 0 : INT32_MIN);
+      a.end();
+      return [this, n, p, q, resize] {
+        host::ControlSite& s = site(n);
+        const gfx::Rect r = s.rect();
+        s.setRect(resize ? gfx::Rect::xywh(r.left, r.top, p, q) : gfx::Rect::xywh(p, q, r.width(), r.height()));
+      };
+    }
+    if (is("clipboard")) {
+      const std::string s = a.string("the clipboard text");
+      a.end();
+      return [this, s] { windows_->setClipboardText(s); };
+    }
+    if (is("save")) {
+      const std::string n = a.word("a control name");
+      std::optional<std::string> f;
+      if (!a.done()) f = a.text("a file name");
+      a.end();
+      return [this, n, f] {
+        site(n);
+        const host::PropertyStore store = form_->save(n);
+        if (f) {
+          try {
+            host::savePropertyStore(store, file(*f));
+          } catch (const std::exception& e) {
+            stop(e.what());
+          }
+          return;
+        }
+        for (const auto& [key, value] : store.entries()) print("save " + n + "." + key + " = " + formatValue(value));
+      };
+    }
+    if (is("destroy")) {
+      const std::string n = a.word("a control name");
+      a.end();
+      return [this, n] {
+        site(n);
+        form_->destroy(n);
+      };
+    }
+    if (is("snapshot")) {
+      const std::string f = a.text("a PNG file name");
+      std::optional<std::string> n;
+      if (!a.done()) n = a.word("a control name");
+      a.end();
+      return [this, f, n] {
+        try {
+          if (n) headless::writeSnapshot(form(), site(*n), file(f));
+          else headless::writeSnapshot(form(), file(f));
+        } catch (const gfx::ImageError& e) {
+          stop(e.what());
+        }
+      };
+    }
+    if (is("pixel")) {
+      const std::string n = a.word("a control name");
+      const int x = a.integer("x"), y = a.integer("y");
+      a.end();
+      return [this, n, x, y] {
+        bool inside = false;
+        const auto c = headless::composedColor(*form_, site(n), x, y, &inside);
+        if (!inside) stop("pixel " + std::to_string(x) + " " + std::to_string(y) + " of " + n + " is outside the form");
+        print("pixel " + n + " " + std::to_string(x) + " " + std::to_string(y) + " = " + headless::oleHex(c));
+      };
+    }
+    if (is("tip")) {
+      a.end();
+      return [this] {
+        form();
+        for (win::Hwnd h : windows_->topLevelWindows()) {
+          const std::string& cls = windows_->className(h);
+          if (cls.size() >= 8 && sameWord(std::string_view(cls).substr(0, 8), "VBBubble") && windows_->isVisible(h)) {
+            const gfx::Rect r = windows_->windowRect(h);
+            print("tip " + std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.width()) +
+                  " " + std::to_string(r.height()) + " " + quote(windows_->text(h)));
+            return;
+          }
+        }
+        print("tip none");
+      };
+    }
+    if (is("trace")) {
+      const std::string what = a.word("changed or focus");
+      bool on;
+      if (a.takeWord("on")) on = true;
+      else if (a.takeWord("off")) on = false;
+      else throw SyntaxError("on or off expected");
+      a.end();
+      if (sameWord(what, "changed")) return [this, on] { traceChanged_ = on; };
+      if (sameWord(what, "focus")) return [this, on] { traceFocus_ = on; };
+      throw SyntaxError("trace changed or trace focus expected, not trace " + what);
+    }
+    if (is("expect")) {
+      const std::string want = a.string("the expected line");
+      a.end();
+      return [this, want] {
+        std::vector<std::string> seen;
+        seen.swap(sinceExpect_);
+        for (const auto& l : seen)
+          if (l == want) return;
+        std::string msg = "expect failed: " + quote(want) + " was not printed";
+        msg += seen.empty() ? " (nothing was printed since the previous expect)"
+                            : "; printed since the previous expect:";
+        for (const auto& l : seen) msg += "\n  " + l;
+        throw Stop{kExpectFailed, msg};
+      };
+    }
+    throw SyntaxError("unknown command " + cmd);
+  }
+
+  fs::path script_;
+  fs::path dir_;
+  const host::Registry& registry_;
+  std::ostream& log_;
+  std::ostream& errors_;
+  MessageBoxLog boxes_;
+  std::unique_ptr<win::WindowSystem> windows_;
+  std::unique_ptr<host::Form> form_;
+  std::unique_ptr<host::ToolTipWindow> tip_;
+  foundation::FontPtr ambient_;
+  std::optional<bool> userMode_;
+  bool formExplicit_ = false;
+  int formLine_ = 0;
+  bool traceChanged_ = false;
+  bool traceFocus_ = false;
+  std::vector<std::string> sinceExpect_;
+  int line_ = 0;
+};
+
+std::string shortest(double d) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, d);
+  return std::string(buf, r.ptr);
+}
+std::string shortest(float f) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, f);
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+std::string formatValue(const Variant& v) {
+  struct Visit {
+    std::string operator()(std::monostate) const { return "empty"; }
+    std::string operator()(bool b) const { return b ? "True" : "False"; }
+    std::string operator()(std::int16_t i) const { return std::to_string(i); }
+    std::string operator()(std::int32_t i) const { return std::to_string(i); }
+    std::string operator()(float f) const { return shortest(f); }
+    std::string operator()(double d) const { return shortest(d); }
+    std::string operator()(const std::string& s) const { return quote(s); }
+    std::string operator()(foundation::DateValue d) const {
+      const double whole = std::floor(d.days);
+      const auto ymd = win::toYearMonthDay(whole);
+      char buf[48];
+      const long secs = std::lround((d.days - whole) * 86400.0);
+      if (secs == 0 || secs >= 86400)
+        std::snprintf(buf, sizeof buf, "date %04d-%02d-%02d", ymd.year, ymd.month, ymd.day);
+      else
+        std::snprintf(buf, sizeof buf, "date %04d-%02d-%02d %02ld:%02ld:%02ld", ymd.year, ymd.month, ymd.day,
+                      secs / 3600, secs / 60 % 60, secs % 60);
+      return buf;
+    }
+    std::string operator()(foundation::ColorValue c) const { return std::to_string(c.value); }
+    std::string operator()(const gfx::PicturePtr& p) const {
+      if (!p) return "nothing";
+      return "picture " + std::to_string(p->pixelWidth()) + "\u00D7" + std::to_string(p->pixelHeight());
+    }
+    std::string operator()(const foundation::FontPtr& f) const {
+      if (!f) return "nothing";
+      std::string s = "font " + quote(f->name()) + " " + shortest(f->size());
+      if (f->bold()) s += " bold";
+      if (f->italic()) s += " italic";
+      return s;
+    }
+    std::string operator()(const ObjectPtr& o) const {
+      if (!o) return "nothing";
+      try {
+        return "object " + foundation::getProperty(*o, "Name").toString();
+      } catch (const std::exception&) {
+        return "object " + o->classInfo().name;
+      }
+    }
+  };
+  return std::visit(Visit{}, v.raw());
+}
+
+std::string compareLogs(std::string_view expected, std::string_view actual) {
+  auto lines = [](std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+      std::size_t nl = s.find('\n', pos);
+      if (nl == std::string_view::npos) nl = s.size();
+      std::string_view l = s.substr(pos, nl - pos);
+      if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+      out.push_back(l);
+      pos = nl + 1;
+    }
+    return out;
+  };
+  const auto e = lines(expected), a = lines(actual);
+  for (std::size_t i = 0; i < std::max(e.size(), a.size()); ++i) {
+    const std::string n = std::to_string(i + 1);
+    if (i >= e.size()) return "line " + n + ": the log goes on with \"" + std::string(a[i]) + "\"";
+    if (i >= a.size()) return "line " + n + ": the log ends; expected \"" + std::string(e[i]) + "\"";
+    if (e[i] != a[i])
+      return "line " + n + ":\n  expected: " + std::string(e[i]) + "\n  printed:  " + std::string(a[i]);
+  }
+  return {};
+}
+
+int runScript(std::string_view text, const fs::path& scriptPath, const host::Registry& registry, std::ostream& log,
+              std::ostream& errors) {
+  Runner r(scriptPath, registry, log, errors);
+  return r.run(text);
+}
+
+int runScriptFile(const fs::path& scriptPath, const host::Registry& registry, std::ostream& log,
+                  std::ostream& errors) {
+  std::ifstream in(scriptPath, std::ios::binary);
+  if (!in) {
+    errors << scriptPath.string() << ": cannot open the script\n";
+    return kScriptError;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  return runScript(s.str(), scriptPath, registry, log, errors);
+}
+
+}  // namespace scenario
