@@ -30,6 +30,7 @@ class ControlSite {
   // first, then the control's own.
   virtual foundation::ObjectPtr extenderObject() const = 0;
   virtual foundation::Surface& surface() = 0;
+  virtual foundation::Extender& extender() = 0;
   virtual void setFocus() = 0;
 };
 

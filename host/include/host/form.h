@@ -18,6 +18,7 @@
 namespace host {
 
 class ControlSite;
+class SiteImpl;
 
 struct FormOptions {
   std::string name = "Form1";
@@ -51,6 +52,16 @@ class Form : public foundation::Object {
   const FormOptions& options() const { return options_; }
   void setListener(FormListener listener);
   const FormListener& listener() const { return listener_; }
+
+  // The form's background; controls are told AmbientChanged("BackColor").
+  void setBackColor(foundation::OleColor color);
+  void setCaption(const std::string& caption);
+  // The object code sees as the form (Parent, a Container): always the same
+  // object, so identity comparisons hold. It refers to this form while it lives.
+  foundation::ObjectPtr object() const;
+  // Its Controls collection (Count, Item(index from 0, or name)).
+  foundation::ObjectPtr controlsObject() const;
+  const Registry& registry() const { return registry_; }
 
   // Ambient settings for the controls placed after them.
   void setAmbientFont(foundation::FontPtr font);
@@ -93,6 +104,7 @@ class Form : public foundation::Object {
 
  private:
   friend class ControlSite;
+  friend class SiteImpl;
   struct Impl;
   win::WindowSystem& windows_;
   const Registry& registry_;

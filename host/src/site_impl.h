@@ -1,0 +1,218 @@
+#pragma once
+// The control site and the objects code on the form sees (form, extender,
+// Controls collection). Internal to the container.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/control.h"
+#include "host/control_site.h"
+#include "host/form.h"
+
+namespace host {
+
+class SiteImpl;
+class ExtenderObject;
+class FormObject;
+class ControlsCollection;
+
+inline constexpr float kTwipsPerPixel = 15.0f;
+
+// What a form keeps besides its public members.
+struct Form::Impl {
+  explicit Impl(Form& f) : form(f) {}
+  Form& form;
+  std::vector<std::shared_ptr<SiteImpl>> sites;  // placing order
+  std::shared_ptr<FormObject> object;
+  std::shared_ptr<ControlsCollection> controls;
+  std::map<const foundation::ClassInfo*, std::shared_ptr<const foundation::ClassInfo>>
+      extenderInfos;
+  SiteImpl* defaultSite = nullptr;
+  SiteImpl* cancelSite = nullptr;
+  // Keys the preview handled whose follow-up messages it also swallows.
+  std::optional<win::WParam> swallowChar;
+  std::optional<win::WParam> swallowKeyUp;
+  bool swallowSysChar = false;
+
+  std::shared_ptr<const foundation::ClassInfo> extenderInfo(const foundation::ClassInfo& info);
+  SiteImpl* findSite(std::string_view name) const;
+  SiteImpl* siteOfWindow(win::Hwnd hwnd) const;  // constituents included
+  void warn(const std::string& message) const;
+
+  // Draws the window tree below `parent` into `out`, `origin` being where the
+  // parent's client (0, 0) lands; stops before `stopAt` (returns true then).
+  bool drawChildren(win::Hwnd parent, gfx::Bitmap& out, gfx::Point origin, const gfx::Rect& clip,
+                    win::Hwnd stopAt) const;
+  // What lies beneath `hwnd` within its rectangle: the form background, its
+  // ancestors and the windows below it.
+  void captureBeneath(win::Hwnd hwnd, gfx::Bitmap& out) const;
+  void flushAll() const;
+  SiteImpl& place(std::string_view name, std::string_view classId, const gfx::Rect& rect,
+                  const PropertyStore* bag, std::string_view container);
+
+  bool keyPreview(win::Hwnd focused, win::Msg msg, win::WParam w, win::LParam l);
+  SiteImpl* siteWithAccessKey(std::string_view character) const;
+  void activate(SiteImpl& site, std::int16_t keyAscii, bool takeFocus);
+};
+
+class SiteImpl final : public ControlSite,
+                       public foundation::Site,
+                       public std::enable_shared_from_this<SiteImpl> {
+ public:
+  SiteImpl(Form& form, std::string name, const foundation::ClassInfo& info,
+           foundation::ControlPtr control, SiteImpl* containerSite, SiteImpl* owner);
+  ~SiteImpl() override;
+
+  // Makes the window (hidden) and attaches the control.
+  void createWindow(win::Hwnd parent, const gfx::Rect& rect);
+  // Initialize, InitProperties or ReadProperties(bag), then shown.
+  void start(const PropertyStore* bag);
+  // Terminate, constituents, window; the control is detached once no
+  // notification of it is running any more.
+  void destroy();
+  bool live() const { return state_ == State::Live; }
+  bool dead() const { return state_ == State::Dead; }
+  void invalidate();
+  // Runs a notification; an exception out of it becomes a warning.
+  template <class F>
+  void notify(const char* what, F&& f);
+  bool isConstituent() const { return owner_ != nullptr; }
+  SiteImpl* owner() const { return owner_; }
+  foundation::Control& controlRef() const { return *control_; }
+  const foundation::ControlPtr& controlPtr() const { return control_; }
+  const std::vector<std::shared_ptr<SiteImpl>>& constituents() const { return constituents_; }
+  // Copies the persistent back buffer to the window surface.
+  void flush();
+  bool canGetFocus() const { return canGetFocus_; }
+  bool enabledForInput() const;
+  void accessKeyPress(std::int16_t keyAscii);
+
+  // host::ControlSite
+  Form& form() const override { return form_; }
+  const std::string& name() const override { return name_; }
+  foundation::Control& control() const override { return *control_; }
+  const foundation::ClassInfo& classInfo() const override { return info_; }
+  win::Hwnd hwnd() const override { return hwnd_; }
+  ControlSite* containerSite() const override { return containerSite_; }
+  gfx::Rect rect() const override;
+  void setRect(const gfx::Rect& r) override;
+  foundation::ObjectPtr extenderObject() const override;
+  foundation::Surface& surface() override;
+  foundation::Extender& extender() override;
+  void setFocus() override;
+
+  // foundation::Site
+  foundation::Ambient& ambient() override;
+  void raiseEvent(foundation::DispId id, std::span<foundation::Variant> args) override;
+  void propertyChanged(std::string_view name) override;
+  void processPendingEvents() override;
+  int messageBox(std::string_view text, std::uint32_t style, std::string_view title) override;
+  win::WindowSystem& windows() override;
+  win::Hwnd containerHwnd() const override;
+  std::vector<foundation::ObjectPtr> containedControls() const override;
+  foundation::ControlPtr createConstituent(std::string_view classId, std::string_view name,
+                                           const gfx::Rect& rect) override;
+  void destroyConstituent(const foundation::ControlPtr& control) override;
+  void setConstituentEventHandler(const foundation::ControlPtr& constituent,
+                                  ConstituentEventHandler handler) override;
+
+ private:
+  class SurfaceImpl;
+  class ExtenderImpl;
+  class AmbientImpl;
+  friend class SurfaceImpl;
+  friend class ExtenderImpl;
+  friend class AmbientImpl;
+  friend struct Form::Impl;
+  enum class State { Creating, Live, Dead };
+
+  // Keeps the site and its control alive and counts running notifications.
+  struct Busy {
+    explicit Busy(SiteImpl& s);
+    ~Busy();
+    std::shared_ptr<SiteImpl> keep;
+  };
+
+  win::LResult proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam l);
+  void paint();
+  void prepareBackground(gfx::Bitmap& target);
+  void drawPicture(gfx::Bitmap& target, const foundation::PicturePtr& picture);
+  void handleResize();
+  void clearBackBuffer();
+  void updateShape();
+  foundation::FontPtr ambientFontClone() const;
+  void release();
+  std::int16_t shiftState() const;
+  Form::Impl& formImpl() const { return *form_.impl_; }
+
+  Form& form_;
+  std::string name_;
+  const foundation::ClassInfo& info_;
+  foundation::ControlPtr control_;
+  SiteImpl* containerSite_;
+  SiteImpl* owner_;
+  win::Hwnd hwnd_ = 0;
+  State state_ = State::Creating;
+  int depth_ = 0;
+  bool detachPending_ = false;
+
+  std::unique_ptr<SurfaceImpl> surface_;
+  std::unique_ptr<ExtenderImpl> extender_;
+  std::unique_ptr<AmbientImpl> ambient_;
+  std::shared_ptr<ExtenderObject> extenderObject_;
+  std::vector<std::shared_ptr<SiteImpl>> constituents_;
+  ConstituentEventHandler constituentHandler_;
+
+  bool canGetFocus_ = true;
+  gfx::Size lastSize_{};
+  bool clickArmed_ = false;  // a left press on this control waits for its release
+};
+
+template <class F>
+void SiteImpl::notify(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    formImpl().warn(name_ + ": " + what + " failed: " + e.what());
+  }
+}
+
+// The form as an object (Parent, Container).
+class FormObject final : public foundation::Object {
+ public:
+  explicit FormObject(Form* f) : form(f) {}
+  const foundation::ClassInfo& classInfo() const override;
+  Form* form;  // null once the form is gone
+};
+
+// Parent.Controls: Count and Item(index or name).
+class ControlsCollection final : public foundation::Object {
+ public:
+  explicit ControlsCollection(Form* f) : form(f) {}
+  const foundation::ClassInfo& classInfo() const override;
+  Form* form;
+};
+
+// The control as code on the form sees it.
+class ExtenderObject final : public foundation::Object {
+ public:
+  ExtenderObject(std::shared_ptr<const foundation::ClassInfo> info, SiteImpl* site)
+      : info_(std::move(info)), site_(site) {}
+  const foundation::ClassInfo& classInfo() const override { return *info_; }
+  SiteImpl& site() const;
+  void detach() { site_ = nullptr; }
+
+ private:
+  std::shared_ptr<const foundation::ClassInfo> info_;
+  SiteImpl* site_;
+};
+
+// The class information of the extender of a control class: the extender's
+// members first, then the control's own, delegating to the control.
+std::shared_ptr<const foundation::ClassInfo> buildExtenderInfo(const foundation::ClassInfo& info);
+const foundation::ClassInfo& formClassInfo();
+
+}  // namespace host

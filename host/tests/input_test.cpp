@@ -1,0 +1,189 @@
+// Mouse, keyboard and focus as the container turns them into notifications.
+
+#include <gtest/gtest.h>
+
+#include "test_control.h"
+
+namespace probe {
+namespace {
+
+// Log lines of one kind only.
+std::string only(const std::vector<std::string>& log, std::initializer_list<const char*> kinds) {
+  std::vector<std::string> out;
+  for (const auto& l : log)
+    for (const char* k : kinds)
+      if (l.rfind(k, 0) == 0) out.push_back(l);
+  return join(out);
+}
+
+struct Input : ::testing::Test {
+  Desk d;
+  host::ControlSite* a = nullptr;
+  void SetUp() override { a = &d.place("A", gfx::Rect::xywh(10, 10, 40, 20)); }
+  Probe& pa() { return probeOf(*a); }
+};
+
+TEST_F(Input, PressAndReleaseOnTheControlIsAClick) {
+  d.moveTo(15, 12);
+  d.press();
+  d.release();
+  EXPECT_EQ(only(pa().log, {"Mouse", "Click", "EnterFocus"}),
+            "MouseMove 0 5,2 | EnterFocus | MouseDown 1 5,2 | MouseUp 1 5,2 | Click");
+  // MouseDown is re-raised in twips, rounded down.
+  EXPECT_EQ(only(d.events, {"A.MouseDown", "A.Click"}), "A.MouseDown(1, 0, 75, 30) | A.Click");
+  EXPECT_EQ(only(d.events, {"focus"}), "focus A");
+}
+
+TEST_F(Input, ReleasingOutsideIsNoClickAndThePressKeepsTheMouse) {
+  auto& b = d.place("B", gfx::Rect::xywh(100, 10, 40, 20));
+  d.moveTo(15, 12);
+  d.press();
+  d.moveTo(110, 15);  // over B, but A holds the capture
+  d.release();
+  EXPECT_EQ(only(pa().log, {"MouseMove 1", "MouseUp", "Click"}), "MouseMove 1 100,5 | MouseUp 1 100,5");
+  EXPECT_EQ(only(probeOf(b).log, {"Mouse", "Click"}), "");
+  // Back over the control for the release: a click after all.
+  d.press();
+  d.moveTo(15, 12);
+  d.release();
+  EXPECT_EQ(only(probeOf(b).log, {"Click"}), "");
+}
+
+TEST_F(Input, DoubleClickFollowsThePlatformsSequence) {
+  d.moveTo(15, 12);
+  d.press();
+  d.release();
+  d.windows.inputDoubleClick(win::VK_LBUTTON);
+  d.release();
+  EXPECT_EQ(only(pa().log, {"MouseDown", "MouseUp", "Click", "DblClick"}),
+            "MouseDown 1 5,2 | MouseUp 1 5,2 | Click | DblClick | MouseUp 1 5,2");
+}
+
+TEST_F(Input, OtherButtonsGiveNoClickAndNoFocus) {
+  d.moveTo(15, 12);
+  d.press(win::VK_RBUTTON);
+  d.release(win::VK_RBUTTON);
+  EXPECT_EQ(only(pa().log, {"MouseDown", "MouseUp", "Click", "EnterFocus"}), "MouseDown 2 5,2 | MouseUp 2 5,2");
+}
+
+TEST_F(Input, DisabledControlsGetNoInput) {
+  foundation::letProperty(*a->extenderObject(), "Enabled", Variant(false));
+  d.moveTo(15, 12);
+  d.press();
+  d.release();
+  EXPECT_EQ(only(pa().log, {"Mouse", "Click"}), "");
+}
+
+TEST_F(Input, KeysAndAHandlerThatCancelsTheKeyPress) {
+  a->setFocus();
+  d.onEvent = [](host::ControlSite&, const foundation::EventInfo& e, std::span<Variant> args) {
+    if (e.name == "KeyPress" && args[0].toInt32() == 'x') args[0] = Variant(std::int16_t{0});
+  };
+  d.windows.sendKeys("ax");
+  EXPECT_EQ(only(pa().log, {"KeyPress"}), "KeyPress 97 | KeyPress 0");
+  d.windows.inputKey(win::VK_SHIFT, true);
+  d.key('B');
+  d.windows.inputKey(win::VK_SHIFT, false);
+  EXPECT_EQ(only(pa().log, {"KeyDown 66", "KeyUp 66"}), "KeyDown 66 1 | KeyUp 66 1");
+}
+
+TEST_F(Input, TabMovesThroughTheTabOrderAndFocusIsNotified) {
+  auto& b = d.place("B", gfx::Rect::xywh(60, 10, 20, 20));
+  auto& c = d.place("C", gfx::Rect::xywh(90, 10, 20, 20));
+  a->setFocus();
+  d.key(win::VK_TAB);
+  EXPECT_EQ(d.form->focused(), &b);
+  d.key(win::VK_TAB);
+  EXPECT_EQ(d.form->focused(), &c);
+  d.windows.inputKey(win::VK_SHIFT, true);
+  d.key(win::VK_TAB);
+  d.windows.inputKey(win::VK_SHIFT, false);
+  EXPECT_EQ(d.form->focused(), &b);
+  // The Tab keys themselves reach nobody.
+  EXPECT_EQ(only(probeOf(b).log, {"EnterFocus", "ExitFocus", "KeyDown 9", "KeyUp 9"}),
+            "EnterFocus | ExitFocus | EnterFocus");
+  EXPECT_EQ(only(d.events, {"focus"}), "focus A | focus B | focus C | focus B");
+}
+
+TEST_F(Input, AltAndAnAccessKeyFocusesAndActivatesItsControl) {
+  auto& b = d.place("B", gfx::Rect::xywh(60, 10, 20, 20));
+  foundation::letProperty(*b.extenderObject(), "Caption", Variant("&Save"));
+  a->setFocus();
+  d.windows.inputKey(win::VK_MENU, true);
+  d.key('S');
+  d.windows.inputChar(U's');
+  d.key('Q');  // nobody's key
+  d.windows.inputKey(win::VK_MENU, false);
+  EXPECT_EQ(d.form->focused(), &b);
+  EXPECT_EQ(only(probeOf(b).log, {"EnterFocus", "AccessKeyPress", "Key"}), "EnterFocus | AccessKeyPress 115");
+}
+
+TEST_F(Input, EnterAndEscGoToTheDefaultAndCancelControls) {
+  auto& ok = d.place("OK", gfx::Rect::xywh(60, 10, 20, 20));
+  auto& cancel = d.place("Cancel", gfx::Rect::xywh(90, 10, 20, 20));
+  d.form->setDefaultControl("OK");
+  d.form->setCancelControl("Cancel");
+  a->setFocus();
+  d.windows.sendKeys("{Enter}{Esc}");
+  EXPECT_EQ(only(probeOf(ok).log, {"AccessKeyPress"}), "AccessKeyPress 13");
+  EXPECT_EQ(only(probeOf(cancel).log, {"AccessKeyPress"}), "AccessKeyPress 27");
+  EXPECT_EQ(only(pa().log, {"Key"}), "");  // the focused control saw none of them
+  EXPECT_EQ(d.form->focused(), a);
+  // The default control with the focus handles Enter itself.
+  ok.setFocus();
+  d.windows.sendKeys("{Enter}");
+  EXPECT_EQ(only(probeOf(ok).log, {"AccessKeyPress", "KeyPress"}), "AccessKeyPress 13 | KeyPress 13");
+}
+
+TEST_F(Input, TimersAndBothHoverTestsWithTheButtonDownException) {
+  pa().startTimer(30);
+  d.moveTo(15, 12);
+  d.windows.advance(29);
+  EXPECT_TRUE(pa().hovers.empty());
+  d.windows.advance(1);
+  ASSERT_EQ(pa().hovers.size(), 1u);
+  EXPECT_TRUE(pa().hovers[0].overWindow);
+  EXPECT_TRUE(pa().hovers[0].inRect);
+  EXPECT_FALSE(pa().hovers[0].buttonDown);
+  // Pressed inside and dragged out: both tests say outside, the button is held.
+  d.press();
+  d.moveTo(150, 80);
+  d.windows.advance(30);
+  ASSERT_EQ(pa().hovers.size(), 2u);
+  EXPECT_FALSE(pa().hovers[1].overWindow);
+  EXPECT_FALSE(pa().hovers[1].inRect);
+  EXPECT_TRUE(pa().hovers[1].buttonDown);
+  d.release();
+  // The last pixel row and column of the rectangle: right and bottom are outside.
+  d.moveTo(49, 29);
+  d.windows.advance(30);
+  EXPECT_TRUE(pa().hovers[2].inRect);
+  d.moveTo(50, 29);
+  d.windows.advance(30);
+  EXPECT_FALSE(pa().hovers[3].inRect);
+  EXPECT_FALSE(pa().hovers[3].overWindow);
+  EXPECT_EQ(only(d.events, {"A.Tick"}), "A.Tick | A.Tick | A.Tick | A.Tick");
+
+  // A new interval restarts the count; 0 stops; enabling again restarts.
+  pa().timer->setInterval(100);
+  d.windows.advance(99);
+  EXPECT_EQ(pa().hovers.size(), 4u);
+  d.windows.advance(1);
+  EXPECT_EQ(pa().hovers.size(), 5u);
+  pa().timer->setInterval(0);
+  d.windows.advance(500);
+  EXPECT_EQ(pa().hovers.size(), 5u);
+  pa().timer->setInterval(50);
+  pa().timer->setEnabled(false);
+  d.windows.advance(500);
+  EXPECT_EQ(pa().hovers.size(), 5u);
+  pa().timer->setEnabled(true);
+  d.windows.advance(50);
+  EXPECT_EQ(pa().hovers.size(), 6u);
+  // Destroyed with the control.
+  d.form->destroy("A");
+  d.windows.advance(500);
+}
+
+}  // namespace
+}  // namespace probe
