@@ -48,10 +48,14 @@ std::optional<Args> parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--log") a.log = true;
-    else if (arg == "--headless") a.headless = true;
-    else if (arg == "--png" && hasValue) a.png = argv[++i];
-    else if (arg == "--dump-on-signal" && hasValue) a.dumpOnSignal = argv[++i];
+    if (arg == "--log")
+      a.log = true;
+    else if (arg == "--headless")
+      a.headless = true;
+    else if (arg == "--png" && hasValue)
+      a.png = argv[++i];
+    else if (arg == "--dump-on-signal" && hasValue)
+      a.dumpOnSignal = argv[++i];
     else if (arg == "--quit-after-ms" && hasValue) {
       char* end = nullptr;
       const long v = std::strtol(argv[++i], &end, 10);
@@ -111,7 +115,6 @@ int main(int argc, char** argv) {
   if (args->log) options.logTo = "-";
   options.quitAfterMs = args->quitAfterMs;
   options.dumpOnSignal = args->dumpOnSignal;
-  if (sdlfront::runWindows(form, options) != 0)
-    return writePng(form, args->png, "no window");
+  if (sdlfront::runWindows(form, options) != 0) return writePng(form, args->png, "no window");
   return 0;
 }

@@ -14,8 +14,10 @@ gfx::PicturePtr makeBitmapPicture() {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const int d = std::abs(x - 8) + std::abs(y - 8);  // a diamond around (8, 8)
-      if (d < 6) bmp->setPixel(x, y, 0x3CB043);
-      else if (d == 6) bmp->setPixel(x, y, 0x1E5A23);
+      if (d < 6)
+        bmp->setPixel(x, y, 0x3CB043);
+      else if (d == 6)
+        bmp->setPixel(x, y, 0x1E5A23);
     }
   return gfx::Picture::fromBitmap(bmp);
 }
@@ -29,7 +31,8 @@ gfx::PicturePtr makeIconPicture() {
       // Opaque inside radius 5, fading out to nothing at 7.5.
       const double a = std::clamp((7.5 - r) / 2.5, 0.0, 1.0);
       colour->setPixel(x, y, r < 3.0 ? 0x9FD4FF : 0x1565C0);
-      alpha[static_cast<std::size_t>(y * 16 + x)] = static_cast<std::uint8_t>(gfx::roundHalfEven(a * 255));
+      alpha[static_cast<std::size_t>(y * 16 + x)] =
+          static_cast<std::uint8_t>(gfx::roundHalfEven(a * 255));
     }
   return gfx::Picture::fromIcon(std::make_shared<gfx::Icon>(colour, std::move(alpha)));
 }

@@ -25,12 +25,23 @@ std::string quoted(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
     }
   }
   return out + "\"";
@@ -49,15 +60,20 @@ std::string logValue(const foundation::Variant& v) {
   return std::visit(
       [](const auto& x) -> std::string {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return "Empty";
-        else if constexpr (std::is_same_v<T, bool>) return x ? "True" : "False";
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return "Empty";
+        else if constexpr (std::is_same_v<T, bool>)
+          return x ? "True" : "False";
         else if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t>)
           return std::to_string(x);
         else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
           return shortest(x);
-        else if constexpr (std::is_same_v<T, std::string>) return quoted(x);
-        else if constexpr (std::is_same_v<T, foundation::DateValue>) return dateText(x.days);
-        else if constexpr (std::is_same_v<T, foundation::ColorValue>) return std::to_string(x.value);
+        else if constexpr (std::is_same_v<T, std::string>)
+          return quoted(x);
+        else if constexpr (std::is_same_v<T, foundation::DateValue>)
+          return dateText(x.days);
+        else if constexpr (std::is_same_v<T, foundation::ColorValue>)
+          return std::to_string(x.value);
         else if constexpr (std::is_same_v<T, foundation::PicturePtr>) {
           if (!x) return "nothing";
           return "picture " + std::to_string(x->pixelWidth()) + "\u00d7" +

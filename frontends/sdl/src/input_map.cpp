@@ -17,22 +17,17 @@ struct KeyPair {
 
 // Keys whose SDL code does not follow from a range.
 constexpr KeyPair kNamedKeys[] = {
-    {SDLK_RETURN, win::VK_RETURN},   {SDLK_KP_ENTER, win::VK_RETURN},
-    {SDLK_ESCAPE, win::VK_ESCAPE},   {SDLK_TAB, win::VK_TAB},
-    {SDLK_SPACE, win::VK_SPACE},     {SDLK_BACKSPACE, win::VK_BACK},
-    {SDLK_LEFT, win::VK_LEFT},       {SDLK_RIGHT, win::VK_RIGHT},
-    {SDLK_UP, win::VK_UP},           {SDLK_DOWN, win::VK_DOWN},
-    {SDLK_HOME, win::VK_HOME},       {SDLK_END, win::VK_END},
-    {SDLK_PAGEUP, win::VK_PRIOR},    {SDLK_PAGEDOWN, win::VK_NEXT},
-    {SDLK_INSERT, win::VK_INSERT},   {SDLK_DELETE, win::VK_DELETE},
-    {SDLK_LSHIFT, win::VK_SHIFT},    {SDLK_RSHIFT, win::VK_SHIFT},
-    {SDLK_LCTRL, win::VK_CONTROL},   {SDLK_RCTRL, win::VK_CONTROL},
-    {SDLK_LALT, win::VK_MENU},       {SDLK_RALT, win::VK_MENU},
-    {SDLK_KP_0, kVkNumpad0},         {SDLK_KP_1, kVkNumpad0 + 1},
-    {SDLK_KP_2, kVkNumpad0 + 2},     {SDLK_KP_3, kVkNumpad0 + 3},
-    {SDLK_KP_4, kVkNumpad0 + 4},     {SDLK_KP_5, kVkNumpad0 + 5},
-    {SDLK_KP_6, kVkNumpad0 + 6},     {SDLK_KP_7, kVkNumpad0 + 7},
-    {SDLK_KP_8, kVkNumpad0 + 8},     {SDLK_KP_9, kVkNumpad0 + 9},
+    {SDLK_RETURN, win::VK_RETURN}, {SDLK_KP_ENTER, win::VK_RETURN}, {SDLK_ESCAPE, win::VK_ESCAPE},
+    {SDLK_TAB, win::VK_TAB},       {SDLK_SPACE, win::VK_SPACE},     {SDLK_BACKSPACE, win::VK_BACK},
+    {SDLK_LEFT, win::VK_LEFT},     {SDLK_RIGHT, win::VK_RIGHT},     {SDLK_UP, win::VK_UP},
+    {SDLK_DOWN, win::VK_DOWN},     {SDLK_HOME, win::VK_HOME},       {SDLK_END, win::VK_END},
+    {SDLK_PAGEUP, win::VK_PRIOR},  {SDLK_PAGEDOWN, win::VK_NEXT},   {SDLK_INSERT, win::VK_INSERT},
+    {SDLK_DELETE, win::VK_DELETE}, {SDLK_LSHIFT, win::VK_SHIFT},    {SDLK_RSHIFT, win::VK_SHIFT},
+    {SDLK_LCTRL, win::VK_CONTROL}, {SDLK_RCTRL, win::VK_CONTROL},   {SDLK_LALT, win::VK_MENU},
+    {SDLK_RALT, win::VK_MENU},     {SDLK_KP_0, kVkNumpad0},         {SDLK_KP_1, kVkNumpad0 + 1},
+    {SDLK_KP_2, kVkNumpad0 + 2},   {SDLK_KP_3, kVkNumpad0 + 3},     {SDLK_KP_4, kVkNumpad0 + 4},
+    {SDLK_KP_5, kVkNumpad0 + 5},   {SDLK_KP_6, kVkNumpad0 + 6},     {SDLK_KP_7, kVkNumpad0 + 7},
+    {SDLK_KP_8, kVkNumpad0 + 8},   {SDLK_KP_9, kVkNumpad0 + 9},
 };
 
 }  // namespace
@@ -49,11 +44,16 @@ std::optional<int> virtualKey(std::int32_t sdlKeycode) {
 
 std::optional<char32_t> controlCharacter(int vk, bool ctrl, bool alt) {
   switch (vk) {
-    case win::VK_RETURN: return U'\r';
-    case win::VK_TAB: return U'\t';
-    case win::VK_ESCAPE: return U'\x1b';
-    case win::VK_BACK: return U'\b';
-    default: break;
+    case win::VK_RETURN:
+      return U'\r';
+    case win::VK_TAB:
+      return U'\t';
+    case win::VK_ESCAPE:
+      return U'\x1b';
+    case win::VK_BACK:
+      return U'\b';
+    default:
+      break;
   }
   // Ctrl+letter gives no text from SDL; the platform gives 1..26. With Alt as
   // well (AltGr on many layouts) the text input brings the character.

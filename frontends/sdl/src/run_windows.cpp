@@ -14,6 +14,7 @@
 
 #include "gfx/image_io.h"
 #include "host/control_site.h"
+#include "host/tooltip_window.h"
 #include "sdlfront/compose.h"
 #include "sdlfront/event_log.h"
 #include "sdlfront/input_map.h"
@@ -48,8 +49,8 @@ struct Mirror {
   bool shown = false;
   std::string title;
   gfx::BitmapPtr presented;
-  bool dirty = true;    // the window system reported a change
-  bool exposed = false; // SDL lost the window's pixels
+  bool dirty = true;     // the window system reported a change
+  bool exposed = false;  // SDL lost the window's pixels
 };
 
 bool samePixels(const gfx::Bitmap& a, const gfx::Bitmap& b) {
@@ -61,10 +62,14 @@ bool samePixels(const gfx::Bitmap& a, const gfx::Bitmap& b) {
 
 std::optional<int> mouseVk(std::uint8_t button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return win::VK_LBUTTON;
-    case SDL_BUTTON_RIGHT: return win::VK_RBUTTON;
-    case SDL_BUTTON_MIDDLE: return win::VK_MBUTTON;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+      return win::VK_LBUTTON;
+    case SDL_BUTTON_RIGHT:
+      return win::VK_RBUTTON;
+    case SDL_BUTTON_MIDDLE:
+      return win::VK_MBUTTON;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -72,11 +77,12 @@ std::optional<int> mouseVk(std::uint8_t button) {
 class SdlMessageBoxes final : public win::MessageBoxService {
  public:
   explicit SdlMessageBoxes(std::function<SDL_Window*()> parent) : parent_(std::move(parent)) {}
-  int show(win::Hwnd, std::string_view text, std::string_view title,
-           std::uint32_t style) override {
+  int show(win::Hwnd, std::string_view text, std::string_view title, std::uint32_t style) override {
     std::uint32_t flags = SDL_MESSAGEBOX_INFORMATION;
-    if ((style & 0xF0) == win::MB_ICONERROR) flags = SDL_MESSAGEBOX_ERROR;
-    else if ((style & 0xF0) == win::MB_ICONWARNING) flags = SDL_MESSAGEBOX_WARNING;
+    if ((style & 0xF0) == win::MB_ICONERROR)
+      flags = SDL_MESSAGEBOX_ERROR;
+    else if ((style & 0xF0) == win::MB_ICONWARNING)
+      flags = SDL_MESSAGEBOX_WARNING;
     SDL_ShowSimpleMessageBox(flags, std::string(title).c_str(), std::string(text).c_str(),
                              parent_());
     return win::IDOK;
@@ -109,6 +115,7 @@ struct WindowFrontend::Impl final : win::WindowObserver {
   bool ownsLog = false;
   host::FormListener previousListener;
   std::unique_ptr<SdlMessageBoxes> messageBoxes;
+  std::unique_ptr<host::ToolTipWindow> toolTips;
 
   std::uint64_t startTicks = 0;
   std::uint64_t lastTicks = 0;
@@ -152,6 +159,7 @@ struct WindowFrontend::Impl final : win::WindowObserver {
     });
     ws.setMessageBoxService(messageBoxes.get());
     openLog();
+    if (options.toolTips) toolTips = std::make_unique<host::ToolTipWindow>(form);
 
     startTicks = lastTicks = ticks();
     SDL_StartTextInput();
@@ -172,6 +180,7 @@ struct WindowFrontend::Impl final : win::WindowObserver {
   }
 
   void stop() {
+    toolTips.reset();
     if (handlingSignal) sigaction(SIGUSR1, &previousAction, nullptr);
     ws.setMessageBoxService(nullptr);
     ws.removeObserver(this);
@@ -211,8 +220,8 @@ struct WindowFrontend::Impl final : win::WindowObserver {
     previousListener = form.listener();
     host::FormListener mine = previousListener;
     mine.event = [this, next = previousListener.event](host::ControlSite& site,
-                                                        const foundation::EventInfo& ev,
-                                                        std::span<foundation::Variant> args) {
+                                                       const foundation::EventInfo& ev,
+                                                       std::span<foundation::Variant> args) {
       writeLog(eventLine(site.name(), ev.name, args));
       if (next) next(site, ev, args);
     };
@@ -318,11 +327,14 @@ struct WindowFrontend::Impl final : win::WindowObserver {
         if (!h || !vk) return;
         const gfx::Point p = toScreen(h, e.button.x, e.button.y);
         if (ws.cursorPos() != p) ws.inputMouseMove(p);
+        if (e.type == SDL_MOUSEBUTTONDOWN && toolTips) toolTips->mouseButtonPressed();
         if (e.type == SDL_MOUSEBUTTONUP) ws.inputMouseButton(*vk, false);
         // The second press of a pair is the platform's double click; a third
         // press starts a new pair.
-        else if (e.button.clicks >= 2 && e.button.clicks % 2 == 0) ws.inputDoubleClick(*vk);
-        else ws.inputMouseButton(*vk, true);
+        else if (e.button.clicks >= 2 && e.button.clicks % 2 == 0)
+          ws.inputDoubleClick(*vk);
+        else
+          ws.inputMouseButton(*vk, true);
         break;
       }
       case SDL_KEYDOWN: {
@@ -562,8 +574,9 @@ bool WindowFrontend::done() const { return impl_->done || !impl_->ok; }
 
 std::uint32_t WindowFrontend::sdlWindowId(win::Hwnd hwnd) const {
   auto it = impl_->mirrors.find(hwnd);
-  return it == impl_->mirrors.end() || !it->second.window ? 0
-                                                          : SDL_GetWindowID(it->second.window.get());
+  return it == impl_->mirrors.end() || !it->second.window
+             ? 0
+             : SDL_GetWindowID(it->second.window.get());
 }
 
 std::vector<win::Hwnd> WindowFrontend::mirrored() const {

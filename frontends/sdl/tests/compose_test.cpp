@@ -1,6 +1,7 @@
+#include "sdlfront/compose.h"
+
 #include <gtest/gtest.h>
 
-#include "sdlfront/compose.h"
 #include "win/window_system.h"
 
 namespace {
@@ -39,10 +40,10 @@ TEST(ComposeWindow, ChildrenInZOrderClippedHiddenAndShaped) {
     gfx::Rgb want;
   };
   const Probe probes[] = {
-      {0, 0, kBack},   {39, 29, kBack},  {5, 5, kChild},   {12, 12, kChild},
+      {0, 0, kBack},    {39, 29, kBack},  {5, 5, kChild},  {12, 12, kChild},
       {13, 13, kGrand}, {14, 14, kGrand}, {15, 15, kBack},  // grandchild cut at its parent's edge
-      {16, 13, kBack}, {22, 22, kBack},                      // hidden child not drawn
-      {25, 6, kShaped}, {26, 6, kBack},  {28, 8, kBack},    // outside the shape
+      {16, 13, kBack},  {22, 22, kBack},                    // hidden child not drawn
+      {25, 6, kShaped}, {26, 6, kBack},   {28, 8, kBack},   // outside the shape
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);

@@ -1,10 +1,11 @@
+#include "sdlfront/event_log.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "foundation/font.h"
 #include "gfx/picture.h"
-#include "sdlfront/event_log.h"
 #include "win/dates.h"
 
 namespace {

@@ -58,8 +58,8 @@ class Probe final : public foundation::Control {
   void paint() {
     foundation::Surface& s = site().surface();
     gfx::Brush brush(colour_);
-    gfx::fillRect(s.dc(), {0, 0, static_cast<int>(s.scaleWidth()), static_cast<int>(s.scaleHeight())},
-                  brush);
+    gfx::fillRect(
+        s.dc(), {0, 0, static_cast<int>(s.scaleWidth()), static_cast<int>(s.scaleHeight())}, brush);
   }
   gfx::Rgb colour_ = kIdle;
 };
@@ -99,7 +99,8 @@ class Frontend : public testing::Test {
     e.motion.y = y;
     push(e);
   }
-  void button(bool down, int x, int y, std::uint8_t clicks = 1, std::uint8_t which = SDL_BUTTON_LEFT) {
+  void button(bool down, int x, int y, std::uint8_t clicks = 1,
+              std::uint8_t which = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = formId;
@@ -241,12 +242,12 @@ TEST_F(Frontend, KeysAndTextGiveEachCharacterOnce) {
   const Lines lines = newLog();
   auto has = [&](const std::string& l) { return std::count(lines.begin(), lines.end(), l); };
   EXPECT_EQ(has("event p1.KeyDown(65)"), 1);
-  EXPECT_EQ(has("event p1.KeyPress(97)"), 1);   // from the text input only
+  EXPECT_EQ(has("event p1.KeyPress(97)"), 1);  // from the text input only
   EXPECT_EQ(has("event p1.KeyDown(13)"), 1);
-  EXPECT_EQ(has("event p1.KeyPress(13)"), 1);   // from the key, SDL sends no text for it
+  EXPECT_EQ(has("event p1.KeyPress(13)"), 1);     // from the key, SDL sends no text for it
   EXPECT_EQ(has("event p1.KeyPress(20013)"), 1);  // 中
   EXPECT_EQ(has("event p1.KeyDown(17)"), 1);
-  EXPECT_EQ(has("event p1.KeyPress(22)"), 1);   // Ctrl+V
+  EXPECT_EQ(has("event p1.KeyPress(22)"), 1);  // Ctrl+V
   auto presses = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
     return l.rfind("event p1.KeyPress(", 0) == 0;
   });
@@ -318,6 +319,38 @@ TEST_F(Frontend, OtherTopLevelWindowsGetToolWindowsOfTheirOwn) {
   EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
 }
 
+TEST_F(Frontend, TheHostsTooltipWindowShowsAsAToolWindow) {
+  foundation::letProperty(*probe->extenderObject(), "ToolTipText",
+                          foundation::Variant("Hello tip"));
+  open();
+  motion(formId, 15, 25);
+  step();
+  for (int i = 0; i < 12; ++i) {  // the pointer rests for 600 ms
+    clockMs += 50;
+    step();
+  }
+  win::Hwnd tip = 0;
+  for (win::Hwnd h : frontend->mirrored())
+    if (h != form->hwnd()) tip = h;
+  ASSERT_NE(tip, 0u);
+  EXPECT_EQ(ws.className(tip), "VBBubbleRT6");
+  EXPECT_EQ(ws.text(tip), "Hello tip");
+  SDL_Window* w = SDL_GetWindowFromID(frontend->sdlWindowId(tip));
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN);
+  EXPECT_TRUE(SDL_GetWindowFlags(w) & SDL_WINDOW_BORDERLESS);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(w, &x, &y);
+  EXPECT_EQ(gfx::Rect::xywh(x, y, ws.windowRect(tip).width(), ws.windowRect(tip).height()),
+            ws.windowRect(tip));
+
+  // A press hides it.
+  button(true, 15, 25);
+  button(false, 15, 25);
+  step();
+  EXPECT_FALSE(SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN);
+}
+
 TEST_F(Frontend, MovingTheFormWindowMovesTheFormAndClosingEndsTheLoop) {
   open();
   windowEvent(formId, SDL_WINDOWEVENT_MOVED, 70, 80);
@@ -343,9 +376,8 @@ TEST_F(Frontend, QuitsAfterTheGivenTime) {
 TEST_F(Frontend, TheFormsOwnListenerStillHearsEventsAndGetsItsPlaceBack) {
   int heard = 0;
   host::FormListener mine;
-  mine.event = [&](host::ControlSite&, const foundation::EventInfo&, std::span<foundation::Variant>) {
-    ++heard;
-  };
+  mine.event = [&](host::ControlSite&, const foundation::EventInfo&,
+                   std::span<foundation::Variant>) { ++heard; };
   form->setListener(mine);
   open();
   motion(formId, 15, 25);

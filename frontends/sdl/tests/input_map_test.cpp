@@ -1,7 +1,8 @@
+#include "sdlfront/input_map.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "sdlfront/input_map.h"
 #include "win/messages.h"
 
 namespace {
@@ -16,18 +17,37 @@ TEST(InputMap, KeysBecomeTheirVirtualKeys) {
     int vk;
   };
   const Case cases[] = {
-      {SDLK_a, 'A'},          {SDLK_o, 'O'},           {SDLK_z, 'Z'},
-      {SDLK_0, '0'},          {SDLK_9, '9'},           {SDLK_F1, win::VK_F1},
-      {SDLK_F12, win::VK_F12}, {SDLK_LEFT, win::VK_LEFT}, {SDLK_UP, win::VK_UP},
-      {SDLK_RIGHT, win::VK_RIGHT}, {SDLK_DOWN, win::VK_DOWN}, {SDLK_HOME, win::VK_HOME},
-      {SDLK_END, win::VK_END}, {SDLK_PAGEUP, win::VK_PRIOR}, {SDLK_PAGEDOWN, win::VK_NEXT},
-      {SDLK_INSERT, win::VK_INSERT}, {SDLK_DELETE, win::VK_DELETE},
-      {SDLK_RETURN, win::VK_RETURN}, {SDLK_KP_ENTER, win::VK_RETURN},
-      {SDLK_ESCAPE, win::VK_ESCAPE}, {SDLK_TAB, win::VK_TAB}, {SDLK_SPACE, win::VK_SPACE},
-      {SDLK_BACKSPACE, win::VK_BACK}, {SDLK_LSHIFT, win::VK_SHIFT},
-      {SDLK_RSHIFT, win::VK_SHIFT}, {SDLK_LCTRL, win::VK_CONTROL},
-      {SDLK_RCTRL, win::VK_CONTROL}, {SDLK_LALT, win::VK_MENU}, {SDLK_RALT, win::VK_MENU},
-      {SDLK_KP_0, 0x60},      {SDLK_KP_9, 0x69},
+      {SDLK_a, 'A'},
+      {SDLK_o, 'O'},
+      {SDLK_z, 'Z'},
+      {SDLK_0, '0'},
+      {SDLK_9, '9'},
+      {SDLK_F1, win::VK_F1},
+      {SDLK_F12, win::VK_F12},
+      {SDLK_LEFT, win::VK_LEFT},
+      {SDLK_UP, win::VK_UP},
+      {SDLK_RIGHT, win::VK_RIGHT},
+      {SDLK_DOWN, win::VK_DOWN},
+      {SDLK_HOME, win::VK_HOME},
+      {SDLK_END, win::VK_END},
+      {SDLK_PAGEUP, win::VK_PRIOR},
+      {SDLK_PAGEDOWN, win::VK_NEXT},
+      {SDLK_INSERT, win::VK_INSERT},
+      {SDLK_DELETE, win::VK_DELETE},
+      {SDLK_RETURN, win::VK_RETURN},
+      {SDLK_KP_ENTER, win::VK_RETURN},
+      {SDLK_ESCAPE, win::VK_ESCAPE},
+      {SDLK_TAB, win::VK_TAB},
+      {SDLK_SPACE, win::VK_SPACE},
+      {SDLK_BACKSPACE, win::VK_BACK},
+      {SDLK_LSHIFT, win::VK_SHIFT},
+      {SDLK_RSHIFT, win::VK_SHIFT},
+      {SDLK_LCTRL, win::VK_CONTROL},
+      {SDLK_RCTRL, win::VK_CONTROL},
+      {SDLK_LALT, win::VK_MENU},
+      {SDLK_RALT, win::VK_MENU},
+      {SDLK_KP_0, 0x60},
+      {SDLK_KP_9, 0x69},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.sdl));
@@ -77,13 +97,13 @@ TEST(InputMap, Utf8TextBecomesCodePoints) {
       {"aZ ", {U'a', U'Z', U' '}},
       {"中文", {0x4E2D, 0x6587}},
       {"é€😀", {0xE9, 0x20AC, 0x1F600}},
-      {"a\x80z", {U'a', 0xFFFD, U'z'}},          // lone continuation byte
-      {"\xE4\xB8z", {0xFFFD, U'z'}},             // cut short: the next byte starts anew
-      {"\xC0\xAF", {0xFFFD}},                    // overlong '/'
-      {"\xED\xA0\x80", {0xFFFD}},                // a surrogate
-      {"\xF4\x90\x80\x80", {0xFFFD}},            // past U+10FFFF
+      {"a\x80z", {U'a', 0xFFFD, U'z'}},  // lone continuation byte
+      {"\xE4\xB8z", {0xFFFD, U'z'}},     // cut short: the next byte starts anew
+      {"\xC0\xAF", {0xFFFD}},            // overlong '/'
+      {"\xED\xA0\x80", {0xFFFD}},        // a surrogate
+      {"\xF4\x90\x80\x80", {0xFFFD}},    // past U+10FFFF
       {"\xFF\xFE", {0xFFFD, 0xFFFD}},
-      {"\xE4\xB8", {0xFFFD}},                    // cut at the end
+      {"\xE4\xB8", {0xFFFD}},  // cut at the end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

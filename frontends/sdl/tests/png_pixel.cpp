@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
                    image.height);
       return 1;
     }
-    const auto argb = image.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                 static_cast<std::size_t>(x)];
+    const auto argb =
+        image.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                   static_cast<std::size_t>(x)];
     std::printf("%06X\n", argb & 0xFFFFFFu);
     return 0;
   } catch (const std::exception& e) {

@@ -33,6 +33,9 @@ struct Options {
   std::function<std::uint64_t()> clock;
   // Sets the desktop's today (and time of day) from the real local time.
   bool realToday = true;
+  // The host's tooltip window shows the ToolTipText of the control under a
+  // resting pointer, as the platform's run time does.
+  bool toolTips = true;
 };
 
 // A display to open windows on: SDL's video starts (with $DISPLAY,
