@@ -1,6 +1,7 @@
 #include "gfx/objects.h"
 
 #include <mutex>
+#include <new>
 #include <unordered_map>
 
 namespace gfx {
@@ -65,11 +66,22 @@ Bitmap::Bitmap(int width, int height, PixelFormat format)
     : Bitmap(width, height, format, false) {}
 
 Bitmap::Bitmap(int width, int height, PixelFormat format, bool stock)
-    : GdiObject(ObjectKind::Bitmap, stock),
-      width_(width > 0 && height > 0 ? width : 0),
-      height_(width > 0 && height > 0 ? height : 0),
-      format_(format),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+    : GdiObject(ObjectKind::Bitmap, stock), width_(0), height_(0), format_(format) {
+  // Like a failed CreateBitmap, a size that cannot be had gives an empty
+  // bitmap, on which drawing does nothing, rather than an exception.
+  constexpr int kMaxSide = 32767;
+  constexpr std::size_t kMaxPixels = std::size_t{1} << 26;
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (count > kMaxPixels) return;
+  try {
+    pixels_.assign(count, 0);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  width_ = width;
+  height_ = height;
+}
 
 std::shared_ptr<Bitmap> Bitmap::stockMono() {
   static const std::shared_ptr<Bitmap> b(new Bitmap(1, 1, PixelFormat::Mono1, true));

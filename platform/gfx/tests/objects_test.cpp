@@ -110,6 +110,8 @@ TEST(Dc, CompatibleBitmapTakesTheFormatOfTheSelectedBitmap) {
 TEST(Bitmap, NonPositiveSizesGiveAnEmptyBitmapAndMonoValuesAreOneBit) {
   Bitmap empty(-3, 5);
   EXPECT_EQ(empty.size(), (Size{0, 0}));
+  Bitmap huge(30000, 30000);  // too large to have: empty, nothing thrown
+  EXPECT_EQ(huge.size(), (Size{0, 0}));
   Bitmap mono(2, 1, PixelFormat::Mono1);
   mono.setPixel(0, 0, 0xFFFFFF);
   EXPECT_EQ(mono.pixel(0, 0), 1u);

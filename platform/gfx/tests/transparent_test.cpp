@@ -85,6 +85,19 @@ TEST(DcBlit, MatchesTheNineBlockCopiesOnRandomImages) {
   }
 }
 
+TEST(DcBlit, WithinOneBitmapMatchesTheNineCopies) {
+  CountsUnchanged counts;
+  std::mt19937 rng(7);
+  const std::vector<std::uint32_t> palette{kMagenta, 0x000000, 0xFFFFFF, 0x123456};
+  Canvas a(12, 10), b(12, 10);
+  test::fillRandom(*a.bitmap, rng, palette);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 12; ++x) b.bitmap->setPixel(x, y, a.at(x, y));
+  EXPECT_EQ(dcBlit(a.dc, 3, 2, 8, 7, a.dc, std::int16_t{1}, 1, kMagenta),
+            nineCopies(b.dc, 3, 2, 8, 7, b.dc, 1, 1, kMagenta));
+  EXPECT_EQ(test::pixels(*a.bitmap), test::pixels(*b.bitmap));
+}
+
 TEST(DcBlit, SourceWithoutMaskPixelsIsCopiedAndAllMaskLeavesTheDestination) {
   CountsUnchanged counts;
   Canvas src(5, 4), dst(5, 4, PixelFormat::Rgb32, 0x0F0F0F);

@@ -53,7 +53,8 @@ T* fromHandle(Handle h) {
 enum class PixelFormat { Rgb32, Mono1 };
 
 // A bitmap of 32-bit 0x00RRGGBB pixels, or a monochrome one whose pixels are
-// 0 (black) or 1 (white). Sizes of zero or below give an empty bitmap.
+// 0 (black) or 1 (white). Sizes of zero or below, and sizes beyond 32767 on a
+// side or 2^26 pixels, give an empty bitmap.
 class Bitmap final : public GdiObject {
  public:
   Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgb32);
