@@ -23,6 +23,7 @@ struct Trio {
     }
     r[1]->setCaption("&Two");
     r[0]->setValue(true);
+    h.form->find("r1")->setFocus();  // keys, access keys included, need a focused window
     h.move(300, 300);
     h.log.clear();
   }

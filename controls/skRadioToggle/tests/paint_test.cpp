@@ -27,7 +27,7 @@ struct Placed {
     button->setCaption("");
     button->setSkin(cellColourSkin());
   }
-  gfx::Rgb at(int x, int y) const { return h.pixel(kX + x, kY + y); }
+  gfx::Rgb at(int x, int y) { return h.pixel(kX + x, kY + y); }
 };
 
 struct LookSetup {
@@ -72,7 +72,8 @@ TEST(RadioGlyph, TransparentBackgroundShowsTheForm) {
   EXPECT_EQ(p.at(6, 7), kFormPixel);
   EXPECT_EQ(p.at(60, 10), kFormPixel);
   p.button->setBackColor(0x000000FF);
-  p.button->setBackStyle(skRDBackOpaque);
+  p.button->setBackStyle(skRDBackOpaque);  // shows at the next paint
+  p.site->surface().refresh();
   EXPECT_EQ(p.at(6, 7), gfx::rgb(255, 0, 0));
   EXPECT_EQ(p.at(60, 10), gfx::rgb(255, 0, 0));
 }

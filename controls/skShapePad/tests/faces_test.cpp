@@ -27,7 +27,7 @@ struct Placed {
     h.move(200, 200);
     h.log.clear();
   }
-  gfx::Rgb at(int x, int y) const { return h.pixel(10 + x, 10 + y); }
+  gfx::Rgb at(int x, int y) { return h.pixel(10 + x, 10 + y); }
 };
 
 TEST(ShapeFaces, CellPicturesAreOneCellOfTheSkin) {

@@ -73,25 +73,33 @@ struct Harness {
     return static_cast<skShapePad&>(site.control());
   }
 
+  // Input as a front-end gives it, each followed by what the host has
+  // pending (posted messages, repaints), as the script driver does.
+  void settle() { windows.processPending(); }
   // Pointer in form client pixels.
-  void move(int x, int y) { windows.inputMouseMove(windows.clientToScreen(form->hwnd(), {x, y})); }
-  void down(int vk = win::VK_LBUTTON) { windows.inputMouseButton(vk, true); }
-  void up(int vk = win::VK_LBUTTON) { windows.inputMouseButton(vk, false); }
+  void move(int x, int y) {
+    windows.inputMouseMove(windows.clientToScreen(form->hwnd(), {x, y}));
+    settle();
+  }
+  void down(int vk = win::VK_LBUTTON) { windows.inputMouseButton(vk, true), settle(); }
+  void up(int vk = win::VK_LBUTTON) { windows.inputMouseButton(vk, false), settle(); }
   void click(int vk = win::VK_LBUTTON) { down(vk), up(vk); }
   void dblclick() {
     click();
     windows.inputDoubleClick(win::VK_LBUTTON);
+    settle();
     up();
   }
-  void key(int vk, bool down) { windows.inputKey(vk, down); }
+  void key(int vk, bool down) { windows.inputKey(vk, down), settle(); }
   void accessKey(char c) {
     windows.inputKey(win::VK_MENU, true);
     windows.inputKey(c, true);
     windows.inputChar(static_cast<char32_t>(c));
     windows.inputKey(c, false);
     windows.inputKey(win::VK_MENU, false);
+    settle();
   }
-  void wait(std::uint64_t ms) { windows.advance(ms); }
+  void wait(std::uint64_t ms) { windows.advance(ms), settle(); }
 
   // Runs a step of the little language of the state-machine tables:
   // "move X Y", "down", "up", "click", "rdown", "rup", "dblclick",
@@ -135,7 +143,10 @@ struct Harness {
   }
 
   // The composed form pixel at (x, y) of the form's client area.
-  gfx::Rgb pixel(int x, int y) const { return form->compose()->pixel(x, y); }
+  gfx::Rgb pixel(int x, int y) {
+    settle();
+    return form->compose()->pixel(x, y);
+  }
 };
 
 // A skin of `cells` stacked cells of w x h, each one flat colour of its own

@@ -27,7 +27,7 @@ struct Placed {
     box->setCaption("");
     box->setSkin(cellColourSkin());
   }
-  gfx::Rgb at(int x, int y) const { return h.pixel(kX + x, kY + y); }  // control pixels
+  gfx::Rgb at(int x, int y) { return h.pixel(kX + x, kY + y); }  // control pixels
 };
 
 // --- the glyph ---------------------------------------------------------------------
@@ -65,7 +65,8 @@ TEST(TickGlyph, TransparentBackgroundShowsTheForm) {
   EXPECT_EQ(p.at(3, 4), cellColour(0));
 
   p.box->setBackColor(0x000000FF);  // red
-  p.box->setBackStyle(skTKBackOpaque);
+  p.box->setBackStyle(skTKBackOpaque);  // shows at the next paint
+  p.site->surface().refresh();
   EXPECT_EQ(p.at(6, 7), gfx::rgb(255, 0, 0));
   EXPECT_EQ(p.at(60, 10), gfx::rgb(255, 0, 0));
 }
@@ -137,7 +138,7 @@ TEST(TickCaption, PrefixIsProcessed) {
 }
 
 // Columns of the caption's rows that hold text.
-int rightmostInk(const Placed& p, int y, int from, int to) {
+int rightmostInk(Placed& p, int y, int from, int to) {
   int last = -1;
   for (int x = from; x < to; ++x)
     if (p.at(x, y) != kFormPixel) last = x;

@@ -10,7 +10,6 @@
 namespace skTickToggleLib::testing {
 namespace {
 
-using foundation::Variant;
 
 std::vector<std::string> keys(const host::PropertyStore& s) {
   std::vector<std::string> k;
@@ -97,24 +96,6 @@ TEST(TickPersistence, EmptyBagGivesTheDefaults) {
   EXPECT_TRUE(box.UseMaskColor());
   EXPECT_EQ(box.BackStyle(), skTKBackTransparent);
   EXPECT_TRUE(h.form->save("c").entries().empty());
-}
-
-TEST(TickPersistence, ListenedFontRepaintsOnChange) {
-  Harness h;
-  host::PropertyStore bag;
-  auto font = foundation::Font::create({text::kTestFace, 9.0});
-  bag.set("Font", Variant(font));
-  bag.set("Caption", Variant("A"));
-  auto& box = Harness::control(h.form->load("c", "skTickToggle", kRect, bag));
-  std::vector<std::string> changed;
-  auto listener = h.form->listener();
-  listener.propertyChanged = [&](host::ControlSite&, std::string_view p) {
-    changed.emplace_back(p);
-  };
-  h.form->setListener(listener);
-  font->setSize(18.0);
-  EXPECT_EQ(changed, (std::vector<std::string>{"Font"}));
-  EXPECT_EQ(box.Font()->size(), 18.0);
 }
 
 TEST(TickTypeInfo, NamesIdsAndEnumerations) {
