@@ -1,0 +1,89 @@
+// Persistence of the progress bar: what a new one stores, the key order, a
+// round trip, and a bag taken without checks.
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "host/property_store.h"
+
+namespace skFillGaugeLib::testing {
+namespace {
+
+using foundation::Variant;
+
+std::vector<std::string> keys(const host::PropertyStore& s) {
+  std::vector<std::string> k;
+  for (const auto& [key, value] : s.entries()) k.push_back(key);
+  return k;
+}
+
+const gfx::Rect kRect = gfx::Rect::xywh(kX, kY, 100, 20);
+
+TEST(GaugePersistence, NewGaugeStoresOnlyItsSkin) {
+  Harness h;
+  h.place("g");
+  EXPECT_EQ(keys(h.form->save("g")), (std::vector<std::string>{"Skin"}));
+}
+
+TEST(GaugePersistence, EveryKeyInOrderAndARoundTrip) {
+  Harness h;
+  auto& g = h.place("g");
+  auto skin = TestSkin::make();
+  auto icon = TestSkin::make();
+  g.setEnabled(false);
+  g.setFont(foundation::Font::create({text::kTestFace, 12.0}));
+  g.setMax(200);
+  g.setMin(10);
+  g.setValue(70);
+  g.setStyle(StyleOrange);
+  g.setMode(ModeSearch);
+  g.setBorderWidth(4);
+  g.setSkin(skin);
+  g.setBarSpace(2);
+  g.setMouseIcon(icon);
+  g.setMousePointer(3);
+  const host::PropertyStore first = h.form->save("g");
+  EXPECT_EQ(keys(first), (std::vector<std::string>{"Enabled", "Font", "Max", "Min", "Value",
+                                                   "Style", "Mode", "BorderWidth", "Skin",
+                                                   "BarSpace", "MouseIcon", "MousePointer"}));
+  h.clear();
+  auto& copy = static_cast<skFillGauge&>(h.form->load("c", "skFillGauge", kRect, first).control());
+  EXPECT_EQ(h.log, std::vector<std::string>{});  // Value is restored directly: no ChangValue
+  EXPECT_FALSE(copy.Enabled());
+  EXPECT_EQ(copy.Font()->size(), 12.0);
+  EXPECT_EQ(copy.max(), 200);
+  EXPECT_EQ(copy.Min(), 10);
+  EXPECT_EQ(copy.Value(), 70);
+  EXPECT_EQ(copy.Style(), StyleOrange);
+  EXPECT_EQ(copy.Mode(), ModeSearch);
+  EXPECT_EQ(copy.BorderWidth(), 4);
+  EXPECT_EQ(copy.Skin(), skin);
+  EXPECT_EQ(copy.BarSpace(), 2);
+  EXPECT_EQ(copy.geometry(), g.geometry());
+  EXPECT_EQ(copy.MouseIcon(), icon);
+  EXPECT_EQ(copy.MousePointer(), 3);
+  const host::PropertyStore second = h.form->save("c");
+  ASSERT_EQ(keys(second), keys(first));
+  for (std::size_t i = 0; i < first.entries().size(); ++i)
+    EXPECT_TRUE(first.entries()[i].second.sameAs(second.entries()[i].second)) << keys(first)[i];
+}
+
+TEST(GaugePersistence, ABagIsTakenWithoutChecksButBarSpaceGoesThroughItsSetter) {
+  Harness h;
+  host::PropertyStore bag;
+  bag.set("Value", Variant(std::int32_t{500}));
+  bag.set("BorderWidth", Variant(std::int32_t{40}));
+  bag.set("Style", Variant(std::int32_t{9}));
+  bag.set("BarSpace", Variant(std::int32_t{-4}));
+  auto& g = static_cast<skFillGauge&>(h.form->load("g", "skFillGauge", kRect, bag).control());
+  EXPECT_EQ(g.Value(), 500);
+  EXPECT_EQ(g.BorderWidth(), 40);
+  EXPECT_EQ(g.Style(), 9);
+  EXPECT_EQ(g.BarSpace(), 1);  // a negative spacing is ignored
+  EXPECT_TRUE(h.windows.recordedMessageBoxes().empty());
+  EXPECT_EQ(g.Skin(), nullptr);
+  h.form->compose();  // and it paints without failing
+}
+
+}  // namespace
+}  // namespace skFillGaugeLib::testing
