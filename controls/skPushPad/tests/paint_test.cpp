@@ -388,6 +388,42 @@ TEST_F(Painting, FocusRectangle) {
   EXPECT_FALSE(dotted());
 }
 
+// Values no setter would give (they can come from a bag or late binding)
+// paint what they can and never fail; a skin that is not a bitmap is not drawn.
+TEST_F(Painting, OddValuesPaintWithoutFailing) {
+  auto& pad = fresh();
+  pad.setFont(testFont());
+  pad.setCaption("Odd &values");
+  pad.setPicture(solidPicture(8, 6, kPictureColor));
+  const foundation::PicturePtr skins[] = {
+      solidPicture(3, 3, 0x00FF00),  // narrower than five cells: no cell at all
+      gfx::Picture::fromIcon(std::make_shared<gfx::Icon>(
+          std::make_shared<gfx::Bitmap>(60, 12),
+          std::make_shared<gfx::Bitmap>(60, 12, gfx::PixelFormat::Mono1))),
+      std::make_shared<gfx::Picture>()};
+  pad.setSkin(solidPicture(60, 12, 0x00FF00));
+  const gfx::LiveCounts before = gfx::liveCounts();
+  const std::int32_t odd[] = {0, -1, 1 << 30, -(1 << 30), 2147483647, -2147483647 - 1};
+  const std::int32_t positions[] = {PicAbove, PicBelow, PicLeft, PicRight, PicCenter, 7, -3};
+  for (const std::int32_t v : odd) {
+    pad.setBrim(v);
+    pad.setSpacing(v);
+    pad.setTextAlignment(v);
+    pad.setCaption3DFlag(v);
+    for (const std::int32_t position : positions) pad.setPicPosition(position);
+  }
+  pad.setBrim(3);
+  pad.setSpacing(3);
+  pad.setTextAlignment(TextAlignCenter);
+  for (const auto& skin : skins) {
+    pad.setSkin(skin);
+    pad.setEnabled(false);
+    pad.setEnabled(true);
+  }
+  pad.setSkin(solidPicture(60, 12, 0x00FF00));
+  EXPECT_EQ(gfx::liveCounts(), before);
+}
+
 // Nothing a paint makes outlives it: state changes, property changes and a
 // button's whole life leave the drawing layer's counts as they were.
 TEST_F(Painting, PaintsAndPropertyChangesReleaseEverything) {
