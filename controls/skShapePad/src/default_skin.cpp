@@ -4,6 +4,8 @@
 // below), grey for disabled. No pixel of a bar is pure white, so the shape
 // is exactly the bar.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "skShapePad/skShapePad.h"
@@ -14,7 +16,6 @@ namespace {
 
 constexpr int kWidth = 92;
 constexpr int kCellHeight = 27;
-constexpr int kRadius = 12;
 constexpr gfx::Rgb kWhite = gfx::rgb(255, 255, 255);
 
 struct Shade {
@@ -36,19 +37,17 @@ gfx::Rgb lerp(gfx::Rgb a, gfx::Rgb b, int num, int den) {
                   mix(gfx::blue(a), gfx::blue(b), num, den));
 }
 
-// Inside the bar (1, 1) .. (90, 25) with rounded ends, and on its rim.
+// The bar fills x 1 .. 90 and y 1 .. 25 with half-round ends: 1 on its rim,
+// 2 inside, 0 outside. Pixel centres are measured against the ends' circles.
 int barDepth(int x, int y) {
-  const int left = 1, top = 1, right = kWidth - 2, bottom = kCellHeight - 2;
-  if (x < left || x > right || y < top || y > bottom) return -1;
-  int cx = x, cy = y;
-  if (x < left + kRadius) cx = left + kRadius;
-  if (x > right - kRadius) cx = right - kRadius;
-  if (y < top + kRadius) cy = top + kRadius;
-  if (y > bottom - kRadius) cy = bottom - kRadius;
-  const int dx = x - cx, dy = y - cy;
-  const int d2 = dx * dx + dy * dy;
-  if (d2 > kRadius * kRadius) return -1;
-  return d2 > (kRadius - 1) * (kRadius - 1) || y == top || y == bottom ? 0 : 1;
+  constexpr double left = 1, right = kWidth - 1, top = 1, bottom = kCellHeight - 1;
+  constexpr double r = (bottom - top) / 2;
+  const double px = x + 0.5, py = y + 0.5;
+  if (px < left || px > right || py < top || py > bottom) return 0;
+  const double cx = std::clamp(px, left + r, right - r);
+  const double d = std::hypot(px - cx, py - (top + r));
+  if (d > r) return 0;
+  return d > r - 1 ? 1 : 2;
 }
 
 }  // namespace
@@ -61,8 +60,8 @@ foundation::PicturePtr makeDefaultSkin() {
     for (int y = 0; y < kCellHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
         const int depth = barDepth(x, y);
-        if (depth < 0) continue;
-        const gfx::Rgb c = depth == 0 ? s.rim : lerp(s.top, s.bottom, y, kCellHeight - 1);
+        if (depth == 0) continue;
+        const gfx::Rgb c = depth == 1 ? s.rim : lerp(s.top, s.bottom, y, kCellHeight - 1);
         bmp->setPixel(x, cell * kCellHeight + y, c);
       }
   }

@@ -150,6 +150,9 @@ void skShapePad::onInitProperties() {
   if (auto f = ambient.font()) surface.setFont(f->clone());
   style_ = StyleNormal;
   caption_ = ambient.displayName();
+  // The container made the window at the rectangle it was given; take the
+  // cell's size before the first pictures are cut to the surface's size.
+  autoSize();
   surface.setMaskPicture(cellPicture(CellNormal));
   showCell(CellNormal);
   disableCaptionColor_ = 0;

@@ -77,15 +77,18 @@ TEST(ShapeCutOut, OpaqueBackStyleKeepsTheWholeRectangle) {
   EXPECT_EQ(p.h.joinedLog(), "s.MouseInto");
 }
 
+// Placed smaller than a cell, a new button still shows its whole face.
 TEST(ShapeCutOut, BuiltInSkinIsCutToItsBar) {
   Harness h{kFormBack};
-  auto& site = h.place("s", gfx::Rect::xywh(10, 10, 150, 60));
+  auto& site = h.place("s", gfx::Rect::xywh(10, 10, 8, 8));
   auto& pad = Harness::control(site);
   pad.setCaption("");
   pad.setBackStyle(BackTransparent);  // a new button's MaskColor is white
   EXPECT_EQ(h.pixel(10, 10), kFormPixel);                   // the white corner
   EXPECT_NE(h.pixel(10 + 46, 10 + 13), kFormPixel);         // the bar
   EXPECT_NE(h.pixel(10 + 46, 10 + 13), gfx::rgb(255, 255, 255));
+  EXPECT_NE(h.pixel(10 + 88, 10 + 13), kFormPixel);  // the right end of the bar
+  EXPECT_EQ(h.pixel(10 + 91, 10 + 13), kFormPixel);
 }
 
 TEST(ShapeCaption, CentredInTheForeColorAndDisabledColour) {
