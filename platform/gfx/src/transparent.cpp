@@ -18,6 +18,7 @@
 #include "gfx/draw.h"
 #include "gfx/transparent.h"
 #include "raster.h"
+#include "simd.h"
 
 namespace gfx {
 using namespace detail;
@@ -128,29 +129,72 @@ __attribute__((target("avx2"))) void maskBlockAvx2(const Block& b) {
   }
   const __m256i k = _mm256_set1_epi32(static_cast<int>(b.key));
   const __m256i m = _mm256_set1_epi32(static_cast<int>(kColorMask));
-  for (i64 r = 0; r < b.rows; ++r) {
-    std::uint32_t* d = b.d + r * b.dStride;
-    const std::uint32_t* s = b.s + r * b.sStride;
+  // Locals: the stores below may alias anything, so fields would be reloaded.
+  std::uint32_t* d = b.d;
+  const std::uint32_t* s = b.s;
+  const i64 width = b.width;
+  const i64 t = width - 8;
+  for (i64 r = b.rows; r > 0; --r, d += b.dStride, s += b.sStride) {
     // The overlapping last vector is computed before the others are stored,
     // so that its loads never wait on those stores.
-    const i64 t = b.width - 8;
     const __m256i tail = mask8(d + t, s + t, k, m);
-    for (i64 i = 0; i + 8 <= b.width; i += 8) store8(d + i, mask8(d + i, s + i, k, m));
+    for (i64 i = 0; i < t; i += 8) store8(d + i, mask8(d + i, s + i, k, m));
     store8(d + t, tail);
+  }
+}
+// With AVX-512 the store itself is masked by "source differs from the key",
+// so the destination is never read, and a row's end is a masked tail.
+__attribute__((target("avx512f"))) void maskBlockAvx512(const Block& b) {
+  const __m512i k = _mm512_set1_epi32(static_cast<int>(b.key));
+  const __m512i m = _mm512_set1_epi32(static_cast<int>(kColorMask));
+  std::uint32_t* d = b.d;
+  const std::uint32_t* s = b.s;
+  const i64 full = b.width & ~i64{15};
+  const auto tail = static_cast<__mmask16>((1u << (b.width & 15)) - 1u);
+  const i64 dStride = b.dStride;
+  const i64 sStride = b.sStride;
+  for (i64 r = b.rows; r > 0; --r, d += dStride, s += sStride) {
+    for (i64 i = 0; i < full; i += 16) {
+      const __m512i sv = _mm512_and_si512(_mm512_loadu_si512(s + i), m);
+      _mm512_mask_storeu_epi32(d + i, _mm512_cmpneq_epi32_mask(sv, k), sv);
+    }
+    if (tail != 0) {
+      const __m512i sv = _mm512_and_si512(_mm512_maskz_loadu_epi32(tail, s + full), m);
+      _mm512_mask_storeu_epi32(d + full, _mm512_mask_cmpneq_epi32_mask(tail, sv, k), sv);
+    }
   }
 }
 #endif
 
 using BlockFn = void (*)(const Block&);
 
-BlockFn pickMaskBlock() {
+bool supported(MaskBlitCode code) {
+  switch (code) {
+    case MaskBlitCode::Base:
+      return true;
 #if defined(SK_GFX_AVX2)
-  if (__builtin_cpu_supports("avx2")) return maskBlockAvx2;
+    case MaskBlitCode::Avx2:
+      return __builtin_cpu_supports("avx2");
+    case MaskBlitCode::Avx512:
+      return __builtin_cpu_supports("avx512f");
+#else
+    default:
+      return false;
 #endif
+  }
+  return false;
+}
+
+BlockFn codeFor(MaskBlitCode code) {
+#if defined(SK_GFX_AVX2)
+  if (code == MaskBlitCode::Avx512) return maskBlockAvx512;
+  if (code == MaskBlitCode::Avx2) return maskBlockAvx2;
+#endif
+  (void)code;
   return maskBlockBase;
 }
 
-const BlockFn maskBlock = pickMaskBlock();
+BlockFn maskBlock = codeFor(bestMaskBlitCode());
 
 void zero(std::uint32_t* d, i64 from, i64 to) {
   if (from < to) std::fill(d + from, d + to, 0u);
@@ -224,6 +268,23 @@ int maskedBlit(Dc& dst, int dx, int dy, int w, int h, Dc& src, int sx, int sy, R
 }
 
 }  // namespace
+
+namespace detail {
+
+MaskBlitCode bestMaskBlitCode() {
+  for (MaskBlitCode c : {MaskBlitCode::Avx512, MaskBlitCode::Avx2}) {
+    if (supported(c)) return c;
+  }
+  return MaskBlitCode::Base;
+}
+
+bool useMaskBlitCode(MaskBlitCode code) {
+  if (!supported(code)) return false;
+  maskBlock = codeFor(code);
+  return true;
+}
+
+}  // namespace detail
 
 int dcBlit(Dc& dst, int dx, int dy, int w, int h, Dc& src, std::int16_t sx, int sy, Rgb mask) {
   return maskedBlit(dst, dx, dy, w, h, src, sx, sy, mask);

@@ -1,5 +1,6 @@
 #include "gfx/transparent.h"
 
+#include "simd.h"
 #include "test_util.h"
 
 namespace gfx {
@@ -36,9 +37,9 @@ int nineCopies(Dc& dst, int dx, int dy, int w, int h, Dc& src, int sx, int sy, R
   return ok;
 }
 
-TEST(DcBlit, MatchesTheNineBlockCopiesOnRandomImages) {
+void compareOnRandomImages(unsigned seed) {
   CountsUnchanged counts;
-  std::mt19937 rng(2024);
+  std::mt19937 rng(seed);
   auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const std::vector<std::uint32_t> palette{kMagenta, 0xFF00FE, 0x7F00FF, 0x000000, 0xFFFFFF, 0x123456};
   for (int round = 0; round < 400; ++round) {
@@ -83,6 +84,17 @@ TEST(DcBlit, MatchesTheNineBlockCopiesOnRandomImages) {
     ASSERT_EQ(test::pixels(*fast.bitmap), test::pixels(*ref.bitmap)) << "round " << round;
     ASSERT_EQ(src.dc.bkColor(), bk);
   }
+}
+
+// Each vector variant the processor has (the best one is the default).
+TEST(DcBlit, MatchesTheNineBlockCopiesOnRandomImages) {
+  using detail::MaskBlitCode;
+  for (MaskBlitCode code : {MaskBlitCode::Base, MaskBlitCode::Avx2, MaskBlitCode::Avx512}) {
+    if (!detail::useMaskBlitCode(code)) continue;
+    SCOPED_TRACE(static_cast<int>(code));
+    compareOnRandomImages(2024 + static_cast<unsigned>(code));
+  }
+  detail::useMaskBlitCode(detail::bestMaskBlitCode());
 }
 
 TEST(DcBlit, WithinOneBitmapMatchesTheNineCopies) {
