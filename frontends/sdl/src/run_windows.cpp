@@ -141,6 +141,10 @@ struct WindowFrontend::Impl final : win::WindowObserver {
       // A click on a window that is not active still reaches the control.
       SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
       SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+      // The software renderer draws into the window system's own framebuffer
+      // (shared memory on X11) instead of through an OpenGL texture: nothing
+      // to load, and what we read back is what the server was given.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return;
