@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "gfx/dc.h"
 
@@ -78,8 +77,5 @@ inline void plot(Bitmap& bm, const Box& area, Rop2 op, i64 x, i64 y, std::uint32
   std::uint32_t& p = bm.row(static_cast<int>(y))[x];
   p = rop2(op, value, p, valueMask(bm));
 }
-
-// floor(a / b) for b > 0.
-inline i64 floorDiv(i64 a, i64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace gfx::detail
