@@ -198,6 +198,24 @@ TEST(ShapeSize, AlwaysOneCellWhateverTheContainerGives) {
   EXPECT_EQ(site.rect(), gfx::Rect::xywh(30, 40, 30, 16));
 }
 
+// Odd values: no frames or fewer, a skin that is not a bitmap. Nothing fails;
+// a face that cannot be made is none.
+TEST(ShapeOddValues, DrawWithoutFailing) {
+  Placed p(StyleAnimation, 5);
+  for (std::int32_t frames : {0, -1, -5}) {
+    p.pad->setFrameCount(frames);
+    p.h.run("move 20 15; wait 120; move 200 200; wait 20");
+    p.pad->setEnabled(false);
+    p.pad->setEnabled(true);
+    p.h.form->compose();
+  }
+  auto bmp = std::make_shared<gfx::Bitmap>(4, 4);
+  p.pad->setSkin(gfx::Picture::fromIcon(std::make_shared<gfx::Icon>(bmp, std::vector<std::uint8_t>(16, 255))));
+  EXPECT_EQ(p.site->surface().picture(), nullptr);
+  p.h.run("move 20 15; wait 60");
+  p.h.form->compose();
+}
+
 TEST(ShapeEnabled, FacesOfEnablingAndDisabling) {
   Placed p;
   p.pad->setEnabled(false);

@@ -29,4 +29,14 @@ void BM_TickPaintOpaqueGlyph(benchmark::State& state) {
 }
 BENCHMARK(BM_TickPaintOpaqueGlyph);
 
+// The same through the host: erase (here: what lies beneath) and Paint.
+void BM_TickRefresh(benchmark::State& state) {
+  Harness h;
+  auto& site = h.place("c", gfx::Rect::xywh(10, 10, 200, 20));
+  auto& box = Harness::control(site);
+  box.setCaption("Remember my password");
+  for (auto _ : state) site.surface().refresh();
+}
+BENCHMARK(BM_TickRefresh);
+
 }  // namespace
