@@ -222,6 +222,9 @@ void skFillGauge::onShow() {
   PaintValue(value_);
 }
 
-void skFillGauge::onTerminate() { blockBuffer.reset(); }
+void skFillGauge::onTerminate() {
+  blockBuffer.reset();
+  centreCache.reset();
+}
 
 }  // namespace skFillGaugeLib

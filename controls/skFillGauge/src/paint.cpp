@@ -62,6 +62,7 @@ void skFillGauge::PaintFrame() {
   measure();
   gfx::Dc& dc = site().surface().dc();
   dc.setStretchMode(gfx::StretchMode::Halftone);
+  centreCache.reset();
   if (!imgBarImage) return;
   gfx::Dc& src = *imgBarDc;
   const int b = sane(borderWidth_);
@@ -80,6 +81,9 @@ void skFillGauge::PaintFrame() {
   stretch(dc, 0, b, b, innerHeight, src, 0, top + b, b, edgeH);
   stretch(dc, b, bottomEdge, innerWidth, b, src, b, bottom - b, edgeW, b);
   stretch(dc, b, b, innerWidth, innerHeight, src, b, top + b, edgeW, edgeH);
+  centreCache = std::make_unique<gfx::Dc>(&dc);
+  centreCache->selectBitmap(gfx::createCompatibleBitmap(dc, innerWidth, innerHeight));
+  blit(*centreCache, 0, 0, innerWidth, innerHeight, dc, b, b);
 }
 
 void skFillGauge::BuildBlocks() {
@@ -122,7 +126,10 @@ void skFillGauge::PaintValue(std::int32_t v) {
   const int len = R((static_cast<double>(v) - min_) / range * innerWidth);
   gfx::Dc& dc = site().surface().dc();
   const int b = sane(borderWidth_);
-  if (imgBarImage)
+  // The inner area restored: the frame cell's centre stretched over it.
+  if (centreCache)
+    blit(dc, b, b, innerWidth, innerHeight, *centreCache, 0, 0);
+  else if (imgBarImage)
     stretch(dc, b, b, innerWidth, innerHeight, *imgBarDc, b, kFrameTop + b, kSkinWidth - 2 * b,
             kCellHeight - 2 * b);
   if (blockBuffer) {

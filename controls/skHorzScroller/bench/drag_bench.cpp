@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "host/control_site.h"
 #include "host/form.h"
 #include "host/registry.h"
 #include "skHorzScroller/skHorzScroller.h"

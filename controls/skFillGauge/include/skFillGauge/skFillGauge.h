@@ -126,6 +126,9 @@ class skFillGauge final : public foundation::Control {
   std::int32_t blockPitch = 6;
   std::int32_t indicatorWidth = 17;
   std::unique_ptr<gfx::Dc> blockBuffer;  // the strip or the indicator, composed once
+  // The frame's centre as PaintFrame stretched it, so that restoring the inner
+  // area for a new value is a copy rather than a second halftone stretch.
+  std::unique_ptr<gfx::Dc> centreCache;
 };
 
 const foundation::ClassInfo& skFillGaugeClassInfo();
