@@ -1,0 +1,193 @@
+// The model: properties, the enabling of the contained controls, the
+// container's notifications and persistence.
+
+#include <utility>
+
+#include "foundation/type_info.h"
+#include "skGroupPanel/skGroupPanel.h"
+
+namespace skGroupPanelLib {
+
+using foundation::FontPtr;
+using foundation::OleColor;
+using foundation::PicturePtr;
+using foundation::Variant;
+
+skGroupPanel::skGroupPanel() { labCaption.font = foundation::Font::create(); }
+
+skGroupPanel::~skGroupPanel() = default;
+
+skGroupPanel::SurfaceDefaults skGroupPanel::surfaceDefaults() const {
+  SurfaceDefaults d;
+  d.autoRedraw = false;  // painted whenever the host asks
+  d.backColor = kDefaultBackColor;
+  d.foreColor = kDefaultForeColor;
+  d.canGetFocus = false;
+  return d;
+}
+
+void skGroupPanel::repaint() {
+  if (attached()) site().surface().refresh();
+}
+
+// --- properties ----------------------------------------------------------------------
+
+bool skGroupPanel::Enabled() const { return site().surface().enabled(); }
+
+// Every control placed on the frame follows it, including those the
+// application had disabled by itself; one that cannot take Enabled is skipped.
+void skGroupPanel::setEnabled(bool e) {
+  auto& surface = site().surface();
+  surface.setEnabled(e);
+  notify("Enabled");
+  labCaption.enabled = e;
+  repaint();
+  std::vector<foundation::ObjectPtr> contained;
+  try {
+    contained = site().containedControls();
+  } catch (...) {
+    return;
+  }
+  const Variant state(surface.enabled());
+  for (const auto& control : contained) {
+    if (!control) continue;
+    try {
+      foundation::letProperty(*control, "Enabled", state);
+    } catch (...) {
+    }
+  }
+}
+
+OleColor skGroupPanel::BackColor() const { return site().surface().backColor(); }
+void skGroupPanel::setBackColor(OleColor c) {
+  site().surface().setBackColor(c);
+  labCaption.backColor = c;
+  notify("BackColor");
+  repaint();
+}
+
+OleColor skGroupPanel::ForeColor() const { return site().surface().foreColor(); }
+void skGroupPanel::setForeColor(OleColor c) {
+  site().surface().setForeColor(c);
+  notify("ForeColor");
+  repaint();
+}
+
+// The label shows only with a caption. The outline is not redrawn for it; the
+// host repaints the label's area, which is drawn by the same paint.
+void skGroupPanel::setCaption(std::string t) {
+  labCaption.caption = std::move(t);
+  notify("Caption");
+  labCaption.visible = !labCaption.caption.empty();
+  repaint();
+}
+
+void skGroupPanel::setCaptionColor(OleColor c) {
+  labCaption.foreColor = c;
+  notify("CaptionColor");
+  repaint();
+}
+
+FontPtr skGroupPanel::Font() const { return site().surface().font(); }
+void skGroupPanel::setFont(FontPtr font) {
+  site().surface().setFont(font);
+  if (font) labCaption.font = std::move(font);
+  notify("Font");
+  repaint();
+}
+
+void skGroupPanel::setOLEDropMode(std::int16_t v) {
+  oleDropMode_ = v;
+  notify("OLEDropMode");
+}
+
+void skGroupPanel::setBorderStyle(std::int16_t v) {
+  borderStyle_ = v;
+  notify("BorderStyle");
+  repaint();
+}
+
+PicturePtr skGroupPanel::MouseIcon() const { return site().surface().mouseIcon(); }
+void skGroupPanel::setMouseIcon(PicturePtr p) {
+  site().surface().setMouseIcon(std::move(p));
+  notify("MouseIcon");
+}
+
+std::int16_t skGroupPanel::MousePointer() const { return site().surface().mousePointer(); }
+void skGroupPanel::setMousePointer(std::int16_t v) {
+  site().surface().setMousePointer(v);
+  notify("MousePointer");
+}
+
+// --- the container's notifications ------------------------------------------------------------
+
+void skGroupPanel::onClick() { raise(EvClick); }
+void skGroupPanel::onDblClick() { raise(EvDblClick); }
+
+void skGroupPanel::onAmbientChanged(std::string_view name) {
+  if (name == "BackColor") setBackColor(site().ambient().backColor());
+}
+
+void skGroupPanel::onNotification(std::string_view name, std::span<Variant> args) {
+  static constexpr struct {
+    std::string_view name;
+    foundation::DispId id;
+  } kPassedOn[] = {
+      {"OLECompleteDrag", EvOLECompleteDrag}, {"OLEDragDrop", EvOLEDragDrop},
+      {"OLEDragOver", EvOLEDragOver},         {"OLEGiveFeedback", EvOLEGiveFeedback},
+      {"OLESetData", EvOLESetData},           {"OLEStartDrag", EvOLEStartDrag},
+  };
+  for (const auto& n : kPassedOn)
+    if (n.name == name) {
+      site().raiseEvent(n.id, args);
+      return;
+    }
+}
+
+// --- persistence ------------------------------------------------------------------------------
+
+// The window takes the ambient font; the label keeps its own until Font is
+// set or the properties are loaded.
+void skGroupPanel::onInitProperties() {
+  auto& surface = site().surface();
+  if (auto f = site().ambient().font()) surface.setFont(f);
+  setCaption(site().ambient().displayName());
+  borderStyle_ = BorderRounded;
+}
+
+void skGroupPanel::onReadProperties(foundation::PropertyBag& bag) {
+  auto& surface = site().surface();
+  labCaption.backColor = bag.readColor("BackColor", kDefaultBackColor);
+  surface.setBackColor(bag.readColor("BackColor", kDefaultBackColor));
+  surface.setForeColor(bag.readColor("ForeColor", kDefaultForeColor));
+  labCaption.foreColor = bag.readColor("CaptionColor", kDefaultCaptionColor);
+  oleDropMode_ = bag.readInt16("OLEDropMode", 0);
+  borderStyle_ = bag.readInt16("BorderStyle", BorderRounded);
+  surface.setMouseIcon(bag.readPicture("MouseIcon"));
+  surface.setMousePointer(bag.readInt16("MousePointer", 0));
+  setCaption(bag.readString("Caption", ""));
+  setEnabled(bag.readBool("Enabled", true));
+  setFont(bag.readFont("Font", site().ambient().font()));
+}
+
+// "labCaption.BackColor" is written for the designer's sake; nothing reads it.
+// Caption's default is the display name the control was created with.
+void skGroupPanel::onWriteProperties(foundation::PropertyBag& bag) {
+  auto& ambient = site().ambient();
+  const Variant back = Variant::color(BackColor());
+  const Variant defaultBack = Variant::color(kDefaultBackColor);
+  bag.write("labCaption.BackColor", Variant::color(labCaption.backColor), defaultBack);
+  bag.write("Enabled", Variant(Enabled()), Variant(true));
+  bag.write("BackColor", back, defaultBack);
+  bag.write("ForeColor", Variant::color(ForeColor()), Variant::color(kDefaultForeColor));
+  bag.write("Caption", Variant(labCaption.caption), Variant(ambient.displayName()));
+  bag.write("CaptionColor", Variant::color(labCaption.foreColor),
+            Variant::color(kDefaultCaptionColor));
+  bag.write("Font", Variant(Font()), Variant(ambient.font()));
+  bag.write("OLEDropMode", Variant(oleDropMode_), Variant(std::int16_t{0}));
+  bag.write("BorderStyle", Variant(borderStyle_), Variant(std::int16_t{BorderRounded}));
+  bag.write("MouseIcon", Variant(MouseIcon()), Variant(PicturePtr{}));
+  bag.write("MousePointer", Variant(MousePointer()), Variant(std::int16_t{0}));
+}
+
+}  // namespace skGroupPanelLib
