@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "foundation/class_builder.h"
 #include "gfx/draw.h"
 #include "host/control_site.h"
@@ -76,11 +78,19 @@ class Frontend : public testing::Test {
     fo.caption = "Probe form";
     form = std::make_unique<host::Form>(ws, registry, fo);
     probe = &form->create("p1", "ProbeLib.Probe", gfx::Rect::xywh(10, 20, 60, 30));
-    logPath = testing::TempDir() + "sdl_frontend_log.txt";
+    // CTest runs the cases side by side: one log file each.
+    logPath = testing::TempDir() + "sdl_frontend_" +
+              testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+              std::to_string(getpid()) + ".log";
     std::remove(logPath.c_str());
     options.logTo = logPath;
     options.clock = [this] { return clockMs; };
     options.realToday = false;
+  }
+
+  ~Frontend() override {
+    frontend.reset();
+    std::remove(logPath.c_str());
   }
 
   void open() {
