@@ -39,6 +39,7 @@ class StateMachine : public PushPadTest, public ::testing::WithParamInterface<Ro
     if (step == "rdown") return button(win::VK_RBUTTON, true);
     if (step == "rup") return button(win::VK_RBUTTON, false);
     if (step == "tick") return wait(30);
+    if (step == "dblpress") return windows.inputDoubleClick(win::VK_LBUTTON);
     if (step == "focus") return site().setFocus();
     if (step == "blur") return site("other").setFocus();
     if (step == "disable") return pad.setEnabled(false);
@@ -93,6 +94,11 @@ const Row kRows[] = {
     {"DragOutsideKeepsPressedUntilRelease",
      {"in", "down", "out", "=1", "tick", "tick", "=1", "up", "=4", "tick", "=4"},
      {"MouseInto", "Move", "MouseDown 1", "Move", "MouseUp 1", "MouseLeave"}},
+    // The second press of a double click shows the pressed look without pressing.
+    {"DoubleClick",
+     {"in", "down", "up", "=4", "dblpress", "=1", "up", "=4", "out", "tick", "=4"},
+     {"MouseInto", "Move", "MouseDown 1", "MouseUp 1", "Click", "DblClick", "MouseUp 1",
+      "MouseLeave"}},
     {"RightButtonOnlyRaises",
      {"focus", "in", "=3", "rdown", "=3", "rup", "=3"},
      {"MouseInto", "Move", "MouseDown 2", "MouseUp 2"}},
