@@ -266,6 +266,8 @@ SiteImpl::SiteImpl(Form& form, std::string name, const foundation::ClassInfo& in
 
 SiteImpl::~SiteImpl() {
   if (extenderObject_) extenderObject_->detach();
+  // A site that never got to destroy() still leaves its control detached.
+  if (control_ && control_->attached() && &control_->site() == this) control_->attach(nullptr);
 }
 
 FontPtr SiteImpl::ambientFontClone() const { return ambient_->font(); }

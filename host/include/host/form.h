@@ -81,8 +81,8 @@ class Form : public foundation::Object {
   void destroy(std::string_view name);  // Terminate, then gone
 
   ControlSite* find(std::string_view name) const;
-  // Top-level controls of the form first, in placing order (contained ones
-  // follow their container's placing order too).
+  // Every control of the form (constituents excluded) in placing order; a
+  // contained control always comes after its container.
   std::vector<ControlSite*> controls() const;
 
   // WriteProperties of one control into a fresh store.
