@@ -73,11 +73,16 @@ std::optional<int> mouseVk(std::uint8_t button) {
   }
 }
 
-// Message boxes as real modal boxes over the form's window.
+// Message boxes as real modal boxes over the form's window, each also told
+// to the log ("msgbox STYLE "TEXT"", as the scenario log has it).
 class SdlMessageBoxes final : public win::MessageBoxService {
  public:
-  explicit SdlMessageBoxes(std::function<SDL_Window*()> parent) : parent_(std::move(parent)) {}
-  int show(win::Hwnd, std::string_view text, std::string_view title, std::uint32_t style) override {
+  SdlMessageBoxes(std::function<SDL_Window*()> parent, std::function<void(std::string)> log)
+      : parent_(std::move(parent)), log_(std::move(log)) {}
+  int show(win::Hwnd, std::string_view text, std::string_view title,
+           std::uint32_t style) override {
+    log_("msgbox " + std::to_string(style) + " " +
+         logValue(foundation::Variant(std::string(text))));
     std::uint32_t flags = SDL_MESSAGEBOX_INFORMATION;
     if ((style & 0xF0) == win::MB_ICONERROR)
       flags = SDL_MESSAGEBOX_ERROR;
@@ -90,6 +95,7 @@ class SdlMessageBoxes final : public win::MessageBoxService {
 
  private:
   std::function<SDL_Window*()> parent_;
+  std::function<void(std::string)> log_;
 };
 
 }  // namespace
@@ -157,10 +163,12 @@ struct WindowFrontend::Impl final : win::WindowObserver {
     if (options.realToday) setRealToday();
 
     ws.addObserver(this);
-    messageBoxes = std::make_unique<SdlMessageBoxes>([this]() -> SDL_Window* {
-      auto it = mirrors.find(form.hwnd());
-      return it == mirrors.end() ? nullptr : it->second.window.get();
-    });
+    messageBoxes = std::make_unique<SdlMessageBoxes>(
+        [this]() -> SDL_Window* {
+          auto it = mirrors.find(form.hwnd());
+          return it == mirrors.end() ? nullptr : it->second.window.get();
+        },
+        [this](const std::string& line) { writeLog(line); });
     ws.setMessageBoxService(messageBoxes.get());
     openLog();
     if (options.toolTips) toolTips = std::make_unique<host::ToolTipWindow>(form);
@@ -229,8 +237,9 @@ struct WindowFrontend::Impl final : win::WindowObserver {
       writeLog(eventLine(site.name(), ev.name, args));
       if (next) next(site, ev, args);
     };
-    mine.warning = [this, next = previousListener.warning](const std::string& message) {
-      writeLog("warning " + message);
+    // Warnings are not part of the event log.
+    mine.warning = [next = previousListener.warning](const std::string& message) {
+      std::fprintf(stderr, "warning: %s\n", message.c_str());
       if (next) next(message);
     };
     form.setListener(mine);

@@ -372,6 +372,12 @@ TEST_F(Frontend, MovingTheFormWindowMovesTheFormAndClosingEndsTheLoop) {
   EXPECT_TRUE(frontend->done());
 }
 
+TEST_F(Frontend, MessageBoxesAreAnsweredAndLogged) {
+  open();
+  EXPECT_EQ(ws.messageBox(form->hwnd(), "非法的边框值!", "", win::MB_ICONERROR), win::IDOK);
+  EXPECT_EQ(newLog(), (Lines{"msgbox 16 \"非法的边框值!\""}));
+}
+
 TEST_F(Frontend, QuitsAfterTheGivenTime) {
   options.quitAfterMs = 500;
   open();
