@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the showcase on a virtual X display, moves the pointer onto the
 # re-skinned "Flat" button, checks that its hover cell shows, clicks it and
-# checks the log for MouseInto and Click. Every wait is bounded; Xvfb and the
+# checks the log for MouseInto and Click, then presses an access key. Every wait is bounded; Xvfb and the
 # program are stopped whatever happens.
 #   showcase_xvfb.sh SK_SHOWCASE PNG_PIXEL
 set -u
@@ -102,6 +102,10 @@ xdotool click 1 || fail "click"
 wait_for 100 grep -qx 'event Flat.Click' "$work/log" || fail "no Click for Flat"
 grep -qx 'event Flat.MouseDown(1, 0, [0-9.]*, [0-9.]*)' "$work/log" || fail "no MouseDown before the Click"
 
+# The keyboard: Alt+C is the access key of "&Cancel".
+xdotool key alt+c || fail "key"
+wait_for 100 grep -qx 'event cmdCancel.Click' "$work/log" || fail "no Click for cmdCancel on Alt+C"
+
 # SIGTERM reaches the program as SDL's quit request: it closes its window
 # and ends normally.
 kill -TERM "$app_pid"
@@ -110,4 +114,4 @@ wait "$app_pid"
 rc=$?
 app_pid=""
 [ "$rc" -eq 0 ] || fail "the program ended with $rc"
-echo "PASS: hover ring $shown shown, MouseInto and Click raised"
+echo "PASS: hover ring $shown shown, MouseInto and Click raised, Alt+C clicked Cancel"

@@ -180,6 +180,8 @@ struct WindowFrontend::Impl final : win::WindowObserver {
       if (error.empty()) error = "cannot open the form's window";
       return;
     }
+    activate();
+    ws.processPending();
     present();
     if (options.dumpOnSignal) {
       struct sigaction action {};
@@ -202,6 +204,14 @@ struct WindowFrontend::Impl final : win::WindowObserver {
     mirrors.clear();
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
     if (startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // A form that is shown and active has a focused control: the first in the
+  // tab order unless one of its controls has the focus already.
+  void activate() {
+    const win::Hwnd f = ws.focus();
+    if (f && ws.isWindow(f) && ws.topLevel(f) == form.hwnd()) return;
+    if (const win::Hwnd first = ws.nextTabStop(form.hwnd(), false)) ws.setFocus(first);
   }
 
   void setRealToday() {
@@ -407,6 +417,12 @@ struct WindowFrontend::Impl final : win::WindowObserver {
         // something else: the hover timers must see it gone.
         if (!SDL_GetMouseFocus() && !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
           ws.inputMouseMove(outsideEverything());
+          activity = true;
+        }
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (h == form.hwnd()) {
+          activate();
           activity = true;
         }
         break;

@@ -192,6 +192,8 @@ TEST_F(Frontend, TheFormWindowShowsItsComposition) {
     for (int x = 0; x < shown->width(); ++x)
       ASSERT_EQ(shown->pixel(x, y), composed->pixel(x, y)) << x << "," << y;
   EXPECT_EQ(shown->pixel(10, 20), kIdle);
+  // Shown and active: the first control in the tab order has the focus.
+  EXPECT_EQ(ws.focus(), probe->hwnd());
 }
 
 TEST_F(Frontend, MouseInputLandsAtTheScreenPointAndRepaints) {
