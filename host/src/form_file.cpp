@@ -118,6 +118,21 @@ class Locator {
     return pos;
   }
 
+  // Where each element of the array at `path` starts, in one pass.
+  std::vector<std::size_t> elements(const Path& path) const {
+    std::vector<std::size_t> out;
+    auto at = find(path);
+    if (!at || *at >= t_.size() || t_[*at] != '[') return out;
+    std::size_t pos = skipBlanks(*at + 1);
+    while (pos < t_.size() && t_[pos] != ']') {
+      out.push_back(pos);
+      pos = skipBlanks(valueEnd(pos));
+      if (pos < t_.size() && t_[pos] == ',') pos = skipBlanks(pos + 1);
+      else break;
+    }
+    return out;
+  }
+
  private:
   std::size_t skipBlanks(std::size_t pos) const {
     while (pos < t_.size() && (t_[pos] == ' ' || t_[pos] == '\t' || t_[pos] == '\n' || t_[pos] == '\r'))
@@ -193,10 +208,6 @@ class Reader {
     if (auto pos = Locator(text_).find(path)) where += ":" + std::to_string(lineColAt(text_, *pos).line);
     const std::string p = pathText(path);
     throw FormFileError(where + ": " + (p.empty() ? "" : p + ": ") + what);
-  }
-  int lineOf(const Path& path) const {
-    auto pos = Locator(text_).find(path);
-    return pos ? lineColAt(text_, *pos).line : 0;
   }
 
   void expectFormat(const Json& root, const char* format) {
@@ -490,6 +501,16 @@ class Reader {
     if (!controls) return out;
     if (!controls->is_array()) fail({"controls"}, "expected an array");
     std::set<std::string> names;
+    // The line of each entry, counted in one pass.
+    std::vector<int> lines;
+    {
+      std::size_t from = 0;
+      int line = 1;
+      for (std::size_t start : Locator(text_).elements({"controls"})) {
+        for (; from < start; ++from) line += text_[from] == '\n';
+        lines.push_back(line);
+      }
+    }
     for (std::size_t i = 0; i < controls->size(); ++i) {
       const Json& c = (*controls)[i];
       const Path cp{std::string("controls"), i};
@@ -505,7 +526,7 @@ class Reader {
         return p;
       };
       FormFileControl ctl;
-      ctl.line = lineOf(cp);
+      ctl.line = i < lines.size() ? lines[i] : 0;
       ctl.name = stringAt(need("name"), at("name"));
       if (ctl.name.empty()) fail(at("name"), "empty name");
       if (!names.insert(ctl.name).second) fail(at("name"), "\"" + ctl.name + "\" is used twice");
