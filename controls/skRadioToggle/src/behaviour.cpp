@@ -29,11 +29,13 @@ void skRadioToggle::onMouseDown(std::int16_t button, std::int16_t shift, float x
 void skRadioToggle::onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
   if (!Timer1.enabled()) {
     Timer1.setEnabled(true);
+    // entered with a button held (pressed before any move): no hover look and
+    // no MouseInto
     if (!mouseDown_) {
       look_ = LookHover;
       drawGlyph();
+      raise(EvMouseInto);
     }
-    raise(EvMouseInto);
   } else if (look_ != LookPressed && mouseDown_) {
     look_ = LookPressed;  // dragged back in with the button held
     drawGlyph();

@@ -123,6 +123,21 @@ TEST(TickMouse, CoordinatesInContainerUnitsRoundedDown) {
   EXPECT_EQ(h.joinedLog(), "c.MouseInto c.MouseDown(2, 0, 150, 75)");
 }
 
+// Pressed while the hover timer is off (it stopped with a disable), the next
+// move starts the timer but raises no MouseInto and keeps the pressed look.
+TEST(TickMouse, EnteringWithTheButtonHeldRaisesNoMouseInto) {
+  Harness h;
+  auto& box = Harness::control(h.place("c", gfx::Rect::xywh(10, 10, 100, 20)));
+  h.run("move 20 15");
+  box.setEnabled(false);
+  box.setEnabled(true);
+  h.log.clear();
+  h.withMoves = true;
+  h.run("down; move 21 15");
+  EXPECT_EQ(h.joinedLog(), "c.MouseDown c.MouseMove");
+  EXPECT_EQ(box.look(), LookPressed);
+}
+
 TEST(TickEnabled, DisablingStopsHoverAndShowsDisabledLook) {
   Harness h;
   auto& box = Harness::control(h.place("c", gfx::Rect::xywh(10, 10, 100, 20)));
