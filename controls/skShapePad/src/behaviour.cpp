@@ -1,6 +1,8 @@
 // The behaviour: the notification handlers, the hover tick (the window test)
 // and the animation tick that steps fades and frames.
 
+#include <cstdint>
+
 #include "foundation/helpers.h"
 #include "skShapePad/skShapePad.h"
 
@@ -123,7 +125,7 @@ void skShapePad::hoverTick() {
 // Every Speed ms while a fade or an animation runs.
 void skShapePad::animationTick() {
   if (style_ == StyleAnimation) {
-    frame_ = frame_ < frameCount_ - 1 ? frame_ + 1 : 0;
+    frame_ = std::int64_t{frame_} < std::int64_t{frameCount_} - 1 ? frame_ + 1 : 0;
     showCell(frame_);
   } else if (style_ == StyleFade) {
     if (alpha_ == kOpaque) {

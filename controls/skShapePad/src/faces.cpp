@@ -5,6 +5,7 @@
 // face goes when the surface takes the next one.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/helpers.h"
 #include "gfx/draw.h"
@@ -18,6 +19,7 @@ using gfx::roundHalfEven;
 
 namespace {
 constexpr int kCellsPerSkin = 4;  // normal, hover, pressed, disabled
+constexpr double kFarAway = 1 << 30;
 
 const gfx::BitmapPtr* skinBitmap(const PicturePtr& skin) {
   if (!skin || skin->type() != gfx::PictureType::Bitmap || !skin->bitmap()) return nullptr;
@@ -57,8 +59,11 @@ PicturePtr snapshotPicture(gfx::Dc& source, int x, int y, int w, int h) {
 // The height of one cell in pixels, unrounded. Style 2 has FrameCount frames
 // and the disabled face; a FrameCount below 0 counts as none.
 double skShapePad::cellHeight() const {
-  const int cells = style_ == StyleAnimation ? std::max(frameCount_ + 1, 1) : kCellsPerSkin;
-  return static_cast<double>(foundation::picturePixelSize(Image1_).height) / cells;
+  const std::int64_t cells =
+      style_ == StyleAnimation ? std::max<std::int64_t>(std::int64_t{frameCount_} + 1, 1)
+                               : kCellsPerSkin;
+  return static_cast<double>(foundation::picturePixelSize(Image1_).height) /
+         static_cast<double>(cells);
 }
 
 void skShapePad::autoSize() {
@@ -80,8 +85,10 @@ PicturePtr skShapePad::cellPicture(std::int32_t i) {
   auto& surface = site().surface();
   const double sw = surface.scaleWidth();
   const double sh = surface.scaleHeight();
+  // A cell far outside the skin (an odd FrameCount) is cut from beyond it.
+  const double top = std::clamp(i * sh, -kFarAway, kFarAway);
   Selected s(surface.dc(), *skin);
-  return snapshotPicture(s.dc(), 0, roundHalfEven(i * sh), roundHalfEven(sw), roundHalfEven(sh));
+  return snapshotPicture(s.dc(), 0, roundHalfEven(top), roundHalfEven(sw), roundHalfEven(sh));
 }
 
 // The from cell faded toward the to cell by alpha / 255.

@@ -202,7 +202,7 @@ TEST(ShapeSize, AlwaysOneCellWhateverTheContainerGives) {
 // a face that cannot be made is none.
 TEST(ShapeOddValues, DrawWithoutFailing) {
   Placed p(StyleAnimation, 5);
-  for (std::int32_t frames : {0, -1, -5}) {
+  for (std::int32_t frames : {0, -1, -5, INT32_MIN, INT32_MAX}) {
     p.pad->setFrameCount(frames);
     p.h.run("move 20 15; wait 120; move 200 200; wait 20");
     p.pad->setEnabled(false);

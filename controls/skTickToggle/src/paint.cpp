@@ -2,6 +2,8 @@
 // (or leaves it transparent) and sends Paint, which draws the focus
 // rectangle, the glyph and the caption.
 
+#include <cstdint>
+
 #include "foundation/color.h"
 #include "gfx/draw.h"
 #include "gfx/transparent.h"
@@ -60,7 +62,11 @@ void skTickToggle::paintFocusRect(gfx::Dc& dc) {
 // A skin that is not a bitmap draws nothing.
 void skTickToggle::paintGlyph(gfx::Dc& dc) {
   if (!imgPic_ || imgPic_->type() != gfx::PictureType::Bitmap || !imgPic_->bitmap()) return;
-  const int sx = kGlyphSize * (value_ * 4 + look_);
+  // A Value outside 0..2 picks a cell beyond the table; one beyond any
+  // coordinate draws nothing at all.
+  const std::int64_t wide = std::int64_t{kGlyphSize} * (std::int64_t{value_} * 4 + look_);
+  if (wide < INT32_MIN || wide > INT32_MAX) return;
+  const int sx = static_cast<int>(wide);
   if (useMaskColor_) {
     gfx::pictureBlit(dc, glyphX_, glyphY_, kGlyphSize, kGlyphSize, *imgPic_, sx, 0,
                      foundation::rgbFromOle(maskColor_));

@@ -110,9 +110,11 @@ TEST(TickValue, DateBindReadsAnyMarkAndSetsChecked) {
 TEST(TickValue, OutOfRangeIsKept) {
   Harness h;
   auto& box = Harness::control(h.place("c", gfx::Rect::xywh(10, 10, 100, 20)));
-  box.setValue(7);
-  EXPECT_EQ(box.Value(), 7);
-  h.form->compose();  // draws nothing sensible, but draws
+  for (std::int32_t v : {7, -1, INT32_MAX, INT32_MIN}) {
+    box.setValue(v);
+    EXPECT_EQ(box.Value(), v);
+    h.form->compose();  // draws nothing sensible, but draws
+  }
 }
 
 TEST(TickMouse, CoordinatesInContainerUnitsRoundedDown) {
