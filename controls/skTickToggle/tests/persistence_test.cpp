@@ -98,6 +98,28 @@ TEST(TickPersistence, EmptyBagGivesTheDefaults) {
   EXPECT_TRUE(h.form->save("c").entries().empty());
 }
 
+// The font read on Load is listened to: changing it gives it to the surface
+// again (notified, repainted). The font of a new box is not listened to.
+TEST(TickPersistence, LoadedFontIsListenedTo) {
+  Harness h;
+  host::PropertyStore bag;
+  bag.set("Font", foundation::Variant(foundation::Font::create({text::kTestFace, 9.0})));
+  bag.set("Caption", foundation::Variant("A"));
+  auto& loaded = Harness::control(h.form->load("c", "skTickToggle", kRect, bag));
+  auto& placed = Harness::control(h.place("d", gfx::Rect::xywh(10, 40, 100, 20)));
+  std::vector<std::string> changed;
+  auto listener = h.form->listener();
+  listener.propertyChanged = [&](host::ControlSite& site, std::string_view p) {
+    changed.push_back(site.name() + "." + std::string(p));
+  };
+  h.form->setListener(listener);
+
+  loaded.Font()->setSize(18.0);
+  placed.Font()->setSize(18.0);
+  EXPECT_EQ(changed, (std::vector<std::string>{"c.Font"}));
+  EXPECT_EQ(loaded.Font()->size(), 18.0);
+}
+
 TEST(TickTypeInfo, NamesIdsAndEnumerations) {
   const auto& info = skTickToggleClassInfo();
   EXPECT_EQ(info.progId(), "skTickToggleLib.skTickToggle");
