@@ -136,7 +136,8 @@ void skFillGauge::PaintValue(std::int32_t v) {
     if (mode_ == ModeProgress) {
       blit(dc, b, b, len, innerHeight, *blockBuffer, 0, 0);
     } else if (len != 0) {
-      const int w = len < innerWidth - indicatorWidth ? indicatorWidth : innerWidth - len;
+      const int w = std::int64_t{len} < std::int64_t{innerWidth} - indicatorWidth ? indicatorWidth
+                                                                                  : innerWidth - len;
       blit(dc, b + len, b, w, innerHeight, *blockBuffer, 0, 0);
     }
   }

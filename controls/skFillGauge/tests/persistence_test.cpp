@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "harness.h"
 #include "host/property_store.h"
 
@@ -83,6 +85,31 @@ TEST(GaugePersistence, ABagIsTakenWithoutChecksButBarSpaceGoesThroughItsSetter) 
   EXPECT_TRUE(h.windows.recordedMessageBoxes().empty());
   EXPECT_EQ(g.Skin(), nullptr);
   h.form->compose();  // and it paints without failing
+}
+
+// No setter would give these; whatever the bar then shows, nothing fails.
+TEST(GaugePersistence, ExtremeValuesFromABagNeverFail) {
+  constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+  const std::int32_t sets[][6] = {{hi, lo, hi, hi, 1, hi}, {lo, hi, lo, lo, lo, lo},
+                                  {0, 0, 0, -1, 7, 0},     {100, 0, 50, 2, 1, 6}};
+  for (const auto& v : sets)
+    for (std::int32_t barSpace : {0, 6, 1000, hi}) {
+      Harness h;
+      host::PropertyStore bag;
+      const char* names[] = {"Max", "Min", "Value", "Style", "Mode", "BorderWidth"};
+      for (int i = 0; i < 6; ++i) bag.set(names[i], Variant(v[i]));
+      bag.set("BarSpace", Variant(barSpace));
+      auto& g = static_cast<skFillGauge&>(h.form->load("g", "skFillGauge", kRect, bag).control());
+      g.setValue(v[2]);
+      g.setValue(50);
+      g.setMin(v[1]);
+      h.form->find("g")->setRect(gfx::Rect::xywh(kX, kY, 300, 40));
+      g.setMode(g.Mode() == ModeProgress ? ModeSearch : ModeProgress);
+      g.setValue(lo);
+      g.setValue(hi);
+      h.form->compose();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "harness.h"
 #include "host/property_store.h"
 #include "skHorzScroller/skHorzScroller.h"
@@ -92,6 +94,34 @@ TEST(HorzPersistence, ABagIsTakenWithoutChecks) {
   bar.setMin(20);  // not below max: ignored
   EXPECT_EQ(bar.Min(), 50);
   EXPECT_EQ(f.h.joinedLog(), "");
+}
+
+// No setter would give these; whatever the bar then shows, nothing fails.
+TEST(HorzPersistence, ExtremeValuesFromABagNeverFail) {
+  constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+  const std::int32_t sets[][5] = {{lo, hi, hi, lo, lo}, {hi, lo, 0, hi, hi}, {0, 0, 0, 0, 0},
+                                  {lo, hi, lo, 0, -1}};
+  for (const auto& v : sets) {
+    Fixture f;
+    host::PropertyStore bag;
+    const char* names[] = {"Min", "Max", "Value", "SmallChange", "LargeChange"};
+    for (int i = 0; i < 5; ++i) bag.set(names[i], Variant(v[i]));
+    auto& bar = f.load("b", bag);
+    auto* site = f.h.form->find("b");
+    site->setFocus();
+    for (int key : {win::VK_LEFT, win::VK_RIGHT, win::VK_PRIOR, win::VK_NEXT, win::VK_HOME, win::VK_END})
+      f.h.key(key, key == win::VK_RIGHT);
+    for (int x : {5, 100, 270}) {
+      f.h.move(kX + x, kY + 8);
+      f.h.down();
+      f.h.wait(600);
+      f.h.move(kX + x + 40, kY + 8);
+      f.h.up();
+    }
+    bar.setLargeChange(v[4]);
+    f.h.frame();
+  }
 }
 
 TEST(HorzPersistence, EmptyBagGivesTheDefaultsWithoutASkin) {
