@@ -165,7 +165,9 @@ void skGroupPanel::onReadProperties(foundation::PropertyBag& bag) {
   borderStyle_ = bag.readInt16("BorderStyle", BorderRounded);
   surface.setMouseIcon(bag.readPicture("MouseIcon"));
   surface.setMousePointer(bag.readInt16("MousePointer", 0));
-  setCaption(bag.readString("Caption", ""));
+  // Read with the default it was written with: a caption equal to the display
+  // name is not stored, and reading it as empty would lose it.
+  setCaption(bag.readString("Caption", site().ambient().displayName()));
   setEnabled(bag.readBool("Enabled", true));
   setFont(bag.readFont("Font", site().ambient().font()));
 }

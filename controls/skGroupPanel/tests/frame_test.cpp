@@ -357,7 +357,18 @@ TEST(FramePersistence, EveryKeyInOrderAndARoundTrip) {
     EXPECT_TRUE(first.entries()[i].second.sameAs(second.entries()[i].second)) << keys(first)[i];
 }
 
-TEST(FramePersistence, EmptyBagGivesTheDefaultsAndAnEmptyCaption) {
+TEST(FramePersistence, ACaptionEqualToTheNameSurvivesSaveAndLoad) {
+  Harness h;
+  h.frame("Frame1", gfx::Rect::xywh(0, 0, 200, 100));
+  const host::PropertyStore saved = h.form->save("Frame1");
+  h.form->destroy("Frame1");
+  auto& f = static_cast<skGroupPanel&>(
+      h.form->load("Frame1", "skGroupPanel", gfx::Rect::xywh(0, 0, 200, 100), saved).control());
+  EXPECT_EQ(f.Caption(), "Frame1");
+  EXPECT_TRUE(f.captionVisible());
+}
+
+TEST(FramePersistence, EmptyBagGivesTheDefaultsAndTheNameAsCaption) {
   Harness h;
   auto& f = static_cast<skGroupPanel&>(
       h.form->load("f", "skGroupPanel", gfx::Rect::xywh(0, 0, 200, 100), host::PropertyStore{})
@@ -366,8 +377,8 @@ TEST(FramePersistence, EmptyBagGivesTheDefaultsAndAnEmptyCaption) {
   EXPECT_EQ(f.BackColor(), kDefaultBackColor);
   EXPECT_EQ(f.ForeColor(), kDefaultForeColor);
   EXPECT_EQ(f.CaptionColor(), kDefaultCaptionColor);
-  EXPECT_EQ(f.Caption(), "");
-  EXPECT_FALSE(f.captionVisible());
+  EXPECT_EQ(f.Caption(), "f");
+  EXPECT_TRUE(f.captionVisible());
   EXPECT_EQ(f.BorderStyle(), BorderRounded);
 }
 
