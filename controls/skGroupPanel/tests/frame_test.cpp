@@ -269,7 +269,8 @@ TEST(FrameEnabled, DisablesAnOptionButtonACheckBoxAndANestedFrameAndEnablesThemA
 
 TEST(FrameEvents, ClicksAndTheDragAndDropNotificationsComeOutAsItsEvents) {
   Harness h;
-  auto& f = h.frame("f", gfx::Rect::xywh(kX, kY, 200, 100));
+  h.frame("f", gfx::Rect::xywh(kX, kY, 200, 100));
+  host::ControlSite& site = *h.form->find("f");
   h.windows.inputMouseMove(h.windows.clientToScreen(h.form->hwnd(), {kX + 50, kY + 50}));
   h.windows.inputMouseButton(win::VK_LBUTTON, true);
   h.windows.inputMouseButton(win::VK_LBUTTON, false);
@@ -284,12 +285,12 @@ TEST(FrameEvents, ClicksAndTheDragAndDropNotificationsComeOutAsItsEvents) {
   std::vector<Variant> drop{Variant(foundation::ObjectPtr{}), Variant(std::int32_t{1}),
                             Variant(std::int16_t{1}),          Variant(std::int16_t{0}),
                             Variant(12.5f),                    Variant(7.0f)};
-  f.onNotification("OLEDragDrop", drop);
+  site.deliverNotification("OLEDragDrop", drop);
   EXPECT_EQ(drop[1].toInt32(), 0);
   std::vector<Variant> feedback{Variant(std::int32_t{2}), Variant(true)};
-  f.onNotification("OLEGiveFeedback", feedback);
+  site.deliverNotification("OLEGiveFeedback", feedback);
   std::vector<Variant> none;
-  f.onNotification("SomethingElse", none);
+  site.deliverNotification("SomethingElse", none);
   ASSERT_EQ(h.log.size(), 2u);
   EXPECT_EQ(h.log[0], "f.OLEDragDrop(Data, 1, 1, 0, 12.5, 7)");
   EXPECT_EQ(h.log[1], "f.OLEGiveFeedback(2, True)");

@@ -3,7 +3,9 @@
 // notifications it gets.
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "foundation/control.h"
 #include "host/property_store.h"
@@ -32,6 +34,13 @@ class ControlSite {
   virtual foundation::Surface& surface() = 0;
   virtual foundation::Extender& extender() = 0;
   virtual void setFocus() = 0;
+
+  // The container's other notifications, delivered as the host gets them:
+  // the OLE drag-and-drop ones ("OLEDragOver", "OLEDragDrop", ...) with their
+  // arguments, by reference.
+  void deliverNotification(std::string_view notification, std::span<foundation::Variant> args) {
+    control().onNotification(notification, args);
+  }
 };
 
 }  // namespace host
