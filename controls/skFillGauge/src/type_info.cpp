@@ -12,7 +12,7 @@ namespace skFillGaugeLib {
 
 namespace {
 
-constexpr foundation::DispId vbId(int fromLast) { return 0x68030000 + fromLast; }
+using foundation::vbId;
 
 foundation::ClassInfo build() {
   using C = skFillGauge;

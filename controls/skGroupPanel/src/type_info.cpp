@@ -15,7 +15,7 @@ namespace {
 using foundation::byRef;
 using foundation::VarType;
 
-constexpr foundation::DispId vbId(int fromLast) { return 0x68030000 + fromLast; }
+using foundation::vbId;
 
 foundation::ClassInfo build() {
   using C = skGroupPanel;

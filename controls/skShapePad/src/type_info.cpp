@@ -22,18 +22,18 @@ foundation::ClassInfo build() {
                 c.Refresh();
                 return foundation::Variant();
               })
-      .prop("MaskColor", 1, &C::MaskColor, &C::setMaskColor)
-      .prop("MouseIcon", 2, &C::MouseIcon, &C::setMouseIcon)
-      .prop("MousePointer", 3, &C::MousePointer, &C::setMousePointer)
-      .prop("BackStyle", 4, &C::BackStyle, &C::setBackStyle, "skBackStyle")
-      .prop("Speed", 5, &C::Speed, &C::setSpeed)
-      .prop("FrameCount", 6, &C::FrameCount, &C::setFrameCount)
+      .prop("MaskColor", foundation::vbId(10), &C::MaskColor, &C::setMaskColor)
+      .prop("MouseIcon", foundation::vbId(9), &C::MouseIcon, &C::setMouseIcon)
+      .prop("MousePointer", foundation::vbId(8), &C::MousePointer, &C::setMousePointer)
+      .prop("BackStyle", foundation::vbId(7), &C::BackStyle, &C::setBackStyle, "skBackStyle")
+      .prop("Speed", foundation::vbId(6), &C::Speed, &C::setSpeed)
+      .prop("FrameCount", foundation::vbId(5), &C::FrameCount, &C::setFrameCount)
       .prop("Font", foundation::kDispIdFont, &C::Font, &C::setFont)
-      .prop("AccessKey", 7, &C::AccessKey, &C::setAccessKey)
-      .prop("Skin", 8, &C::Skin, &C::setSkin)
-      .prop("Style", 9, &C::Style, &C::setStyle, "skSPStyle")
-      .prop("Caption", 10, &C::Caption, &C::setCaption)
-      .prop("DisableCaptionColor", 11, &C::DisableCaptionColor, &C::setDisableCaptionColor)
+      .prop("AccessKey", foundation::vbId(4), &C::AccessKey, &C::setAccessKey)
+      .prop("Skin", foundation::vbId(3), &C::Skin, &C::setSkin)
+      .prop("Style", foundation::vbId(2), &C::Style, &C::setStyle, "skSPStyle")
+      .prop("Caption", foundation::vbId(1), &C::Caption, &C::setCaption)
+      .prop("DisableCaptionColor", foundation::vbId(0), &C::DisableCaptionColor, &C::setDisableCaptionColor)
       .prop("ForeColor", foundation::kDispIdForeColor, &C::ForeColor, &C::setForeColor);
 
   // Mouse positions are the surface's pixels, as they come.

@@ -23,6 +23,11 @@ inline constexpr DispId kDispIdEnabled = -514;
 inline constexpr DispId kDispIdBackColor = -501;
 inline constexpr DispId kDispIdForeColor = -513;
 
+// The ids a class's own members get when no standard id applies: they count
+// down to 0x68030000 in the order of the interface, so the last member has
+// vbId(0).
+constexpr DispId vbId(int fromLast) { return 0x68030000 + fromLast; }
+
 enum Access : unsigned { kGet = 1, kLet = 2, kSet = 4 };
 
 struct ParamInfo {

@@ -10,7 +10,7 @@
 namespace skScroller {
 
 namespace {
-constexpr foundation::DispId vbId(int fromLast) { return 0x68030000 + fromLast; }
+using foundation::vbId;
 }  // namespace
 
 foundation::ClassInfo buildScrollerClassInfo(const char* library, const char* className,
