@@ -10,7 +10,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-zenhei fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core fonts-liberation2
-  xvfb xdotool xauth)
+  xvfb xdotool xauth x11-utils)
 
 install_packages() {
   local missing=()
