@@ -200,6 +200,22 @@ class Reader {
       if (cut != std::string::npos) what = what.substr(cut + 2);
       throw FormFileError(file_.string() + ":" + std::to_string(lc.line) + ":" +
                           std::to_string(lc.column) + ": " + what);
+    } catch (const Json::exception& e) {
+      // A number too large for a double: the library gives the number, not
+      // where it is, so look for it.
+      std::string what = e.what();
+      if (const auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
+      std::string where = file_.string();
+      const auto open = what.find('\'');
+      const auto close = what.rfind('\'');
+      if (open != std::string::npos && close > open + 1) {
+        const auto at = text_.find(what.substr(open + 1, close - open - 1));
+        if (at != std::string_view::npos) {
+          const LineCol lc = lineColAt(text_, at);
+          where += ":" + std::to_string(lc.line) + ":" + std::to_string(lc.column);
+        }
+      }
+      throw FormFileError(where + ": " + what);
     }
   }
 

@@ -217,6 +217,7 @@ TEST_F(FormFiles, BadFilesAreRefusedWithTheFileTheLineAndWhatIsWrong) {
       {"{\"format\": \"skform\",\n  \"version\": tru}",
        "/forms/bad.skform:2:17: syntax error while parsing value - invalid literal..."},
       {"[1, 2]", "/forms/bad.skform:1: expected an object at the top"},
+      {"{\"format\": \"skform\",\n \"x\": 1e2000}", "/forms/bad.skform:2:7: number overflow parsing '1e2000'"},
       {"{\"version\": 1}", "/forms/bad.skform:1: missing \"format\": \"skform\""},
       {"{\"format\": \"skbag\", \"version\": 1}", "/forms/bad.skform:1: format: expected \"skform\""},
       {"{\"format\": \"skform\",\n\"version\": 2}",

@@ -333,6 +333,14 @@ save b
             "")
       << loaded.log;
 
+  // A value of the wrong kind reads as the default, and the container warns.
+  std::ofstream(dir_ / "w.skbag") << R"({"format": "skbag", "version": 1, "properties": {"Count": "many"}})";
+  const Result warned = run("load w Probe at 0 0 size 5 5 from w.skbag\nget w.Count\n");
+  EXPECT_EQ(warned.status, kRanToEnd) << warned.errors;
+  EXPECT_EQ(warned.log, "w.Count = 0\n");
+  EXPECT_EQ(warned.errors.rfind(where(1) + "warning: ", 0), 0u) << warned.errors;
+  EXPECT_NE(warned.errors.find("Count"), std::string::npos) << warned.errors;
+
   std::ofstream(dir_ / "f.skform") << R"({"format": "skform", "version": 1,
   "form": {"name": "F", "caption": "Loaded", "width": 120, "height": 80},
   "controls": [
