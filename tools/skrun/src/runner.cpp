@@ -359,7 +359,7 @@ class Runner {
     };
     std::vector<Step> steps;
     int lineNo = 0;
-    std::size_t pos = 0;
+    std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a byte-order mark
     try {
       while (pos <= text.size()) {
         const std::size_t nl = text.find('\n', pos);

@@ -97,6 +97,12 @@ TEST_F(Runner, ASyntaxErrorLateInTheScriptStopsItBeforeAnythingRuns) {
   EXPECT_EQ(r.errors, where(3) + "unexpected extra\n");
 }
 
+TEST_F(Runner, ReadsAByteOrderMarkAndCrLfLines) {
+  const Result r = run("\xEF\xBB\xBF" "create a Probe at 0 0 size 10 10\r\nget a.Count\r\n");
+  EXPECT_EQ(r.status, kRanToEnd) << r.errors;
+  EXPECT_EQ(r.log, "a.Count = 0\n");
+}
+
 TEST_F(Runner, NothingRunsAfterARunTimeError) {
   const Result r = run("create a Probe at 0 0 size 10 10\nset a.Caption \"x\"\nget b.Caption\nget a.Caption\n");
   EXPECT_EQ(r.status, kScriptError);
