@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "foundation/font.h"
 #include "gfx/image_io.h"
 #include "host/control_site.h"
@@ -67,7 +69,8 @@ class FormFiles : public ::testing::Test {
     registry_.add(probe::Probe::info());
     registry_.add(probe::Probe::boxInfo());
     dir_ = fs::temp_directory_path() /
-           ("form_file_tests_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("form_file_tests_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "gfx/image_io.h"
 #include "probe_control.h"
 #include "scenario/runner.h"
@@ -26,8 +28,8 @@ class Runner : public ::testing::Test {
  protected:
   Runner() {
     registry_.add(probe::Probe::info());
-    dir_ = fs::temp_directory_path() / ("skrun_tests_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("skrun_tests_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   ~Runner() override {
