@@ -4,57 +4,33 @@
 // change ChangValue's argument, as an application's handler would.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/font.h"
-#include "host/control_site.h"
-#include "host/form.h"
-#include "host/registry.h"
+#include "control_testing/harness.h"
 #include "skFillGauge/skFillGauge.h"
-#include "text/font.h"
-#include "win/window_system.h"
 
 namespace skFillGaugeLib::testing {
 
 inline constexpr int kX = 10;
 inline constexpr int kY = 10;
 
-struct Harness {
-  win::WindowSystem windows;
-  host::Registry registry;
-  std::unique_ptr<host::Form> form;
-  std::vector<std::string> log;  // "g.ChangValue(100)"
-  std::vector<std::string> changes;
+struct Harness : control_testing::FormHarness {
   std::function<void(foundation::Variant&)> onChangValue;
 
-  Harness() {
-    registry.add(skFillGaugeClassInfo());
-    form = std::make_unique<host::Form>(windows, registry);
-    form->setAmbientFont(foundation::Font::create({text::kTestFace, 9.0}));
-    host::FormListener listener;
-    listener.event = [this](host::ControlSite& site, const foundation::EventInfo& event,
-                            std::span<foundation::Variant> args) {
+  // Its one event logged as "g.ChangValue(100)".
+  Harness() : FormHarness({&skFillGaugeClassInfo()}) {
+    listen([this](host::ControlSite& site, const foundation::EventInfo& event,
+                  std::span<foundation::Variant> args) {
       log.push_back(site.name() + "." + event.name + "(" + args[0].toString() + ")");
       if (onChangValue) onChangValue(args[0]);
-    };
-    listener.propertyChanged = [this](host::ControlSite& site, std::string_view property) {
-      changes.push_back(site.name() + "." + std::string(property));
-    };
-    form->setListener(std::move(listener));
+    });
   }
 
   skFillGauge& place(const char* name, int width = 100, int height = 20) {
     return static_cast<skFillGauge&>(
         form->create(name, "skFillGauge", gfx::Rect::xywh(kX, kY, width, height)).control());
   }
-  std::string joinedLog() const {
-    std::string s;
-    for (const auto& l : log) s += (s.empty() ? "" : " ") + l;
-    return s;
-  }
-  void clear() { log.clear(), changes.clear(); }
   // One row of the control as the user sees it.
   std::vector<gfx::Rgb> row(int y, int width = 100) const {
     auto f = form->compose();

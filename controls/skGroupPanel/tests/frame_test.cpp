@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "control_testing/harness.h"
 #include "foundation/class_builder.h"
 #include "foundation/color.h"
 #include "foundation/font.h"
@@ -62,38 +63,29 @@ class Plain final : public foundation::Control {
 constexpr foundation::OleColor kFormBack = 0x00804020;
 constexpr int kX = 10, kY = 10;
 
-struct Harness {
-  win::WindowSystem windows;
-  host::Registry registry;
-  std::unique_ptr<host::Form> form;
-  std::vector<std::string> log;
+std::vector<const foundation::ClassInfo*> frameTestClasses() {
+  return {&skGroupPanelClassInfo(), &Probe::info(), &Plain::info(),
+#ifdef SK_WITH_TOGGLES
+          &skRadioToggleLib::skRadioToggleClassInfo(), &skTickToggleLib::skTickToggleClassInfo(),
+#endif
+  };
+}
+
+struct Harness : control_testing::FormHarness {
   std::vector<std::string> enabled;
   std::function<void(std::span<Variant>)> onEvent;
 
-  Harness() {
+  Harness() : FormHarness(frameTestClasses(), control_testing::withBackColor(kFormBack)) {
     gEnabledLog = &enabled;
-    registry.add(skGroupPanelClassInfo());
-    registry.add(Probe::info());
-    registry.add(Plain::info());
-#ifdef SK_WITH_TOGGLES
-    registry.add(skRadioToggleLib::skRadioToggleClassInfo());
-    registry.add(skTickToggleLib::skTickToggleClassInfo());
-#endif
-    host::FormOptions options;
-    options.backColor = kFormBack;
-    form = std::make_unique<host::Form>(windows, registry, options);
-    form->setAmbientFont(foundation::Font::create({text::kTestFace, 9.0}));
-    host::FormListener listener;
-    listener.event = [this](host::ControlSite& site, const foundation::EventInfo& event,
-                            std::span<Variant> args) {
+    listen([this](host::ControlSite& site, const foundation::EventInfo& event,
+                  std::span<Variant> args) {
       std::string line = site.name() + "." + event.name;
       for (std::size_t i = 0; i < args.size(); ++i)
         line += (i ? ", " : "(") +
                 (args[i].type() == foundation::VarType::Object ? "Data" : args[i].toString());
       log.push_back(args.empty() ? line : line + ")");
       if (onEvent) onEvent(args);
-    };
-    form->setListener(std::move(listener));
+    });
   }
   ~Harness() { gEnabledLog = nullptr; }
 
@@ -103,11 +95,7 @@ struct Harness {
   foundation::Control& place(const char* name, const char* cls, const char* in) {
     return form->create(name, cls, gfx::Rect::xywh(10, 20, 40, 20), in).control();
   }
-  std::string joined(const std::vector<std::string>& v) const {
-    std::string s;
-    for (const auto& l : v) s += (s.empty() ? "" : " ") + l;
-    return s;
-  }
+  std::string joined(const std::vector<std::string>& v) const { return control_testing::joinLog(v); }
 };
 
 // --- painting ---------------------------------------------------------------------------

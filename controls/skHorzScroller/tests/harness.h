@@ -4,38 +4,22 @@
 // buttons, keys, time. Raised events and property notifications are logged.
 // The vertical bar's tests use it too.
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/font.h"
-#include "gfx/objects.h"
-#include "host/control_site.h"
-#include "host/form.h"
-#include "host/registry.h"
+#include "control_testing/harness.h"
 #include "skScroller/scroll_bar.h"
-#include "text/font.h"
-#include "win/window_system.h"
 
 namespace skScroller::testing {
 
-struct Harness {
-  win::WindowSystem windows;
-  host::Registry registry;
-  std::unique_ptr<host::Form> form;
-  std::vector<std::string> log;      // "Name.Event"
-  std::vector<std::string> changes;  // "Name.Property" from PropertyChanged
-
+struct Harness : control_testing::FormHarness {
   explicit Harness(const std::vector<const foundation::ClassInfo*>& classes,
-                   foundation::OleColor formBack = 0x00C08040) {
-    for (const auto* info : classes) registry.add(*info);
-    host::FormOptions options;
-    options.backColor = formBack;
-    form = std::make_unique<host::Form>(windows, registry, options);
-    form->setAmbientFont(foundation::Font::create({text::kTestFace, 9.0}));
-    host::FormListener listener;
-    listener.event = [this](host::ControlSite& site, const foundation::EventInfo& event,
-                            std::span<foundation::Variant> args) {
+                   foundation::OleColor formBack = 0x00C08040)
+      : FormHarness(classes, control_testing::withBackColor(formBack)) {
+    settleInput = false;  // the input alone, not followed by the host's pending work
+    // "Name.Event" or "Name.Event(a, b)"
+    listen([this](host::ControlSite& site, const foundation::EventInfo& event,
+                  std::span<foundation::Variant> args) {
       std::string line = site.name() + "." + event.name;
       if (!args.empty()) {
         line += "(";
@@ -43,23 +27,9 @@ struct Harness {
         line += ")";
       }
       log.push_back(std::move(line));
-    };
-    listener.propertyChanged = [this](host::ControlSite& site, std::string_view property) {
-      changes.push_back(site.name() + "." + std::string(property));
-    };
-    form->setListener(std::move(listener));
+    });
   }
 
-  // Pointer in form client pixels.
-  void move(int x, int y) { windows.inputMouseMove(windows.clientToScreen(form->hwnd(), {x, y})); }
-  void down(int vk = win::VK_LBUTTON) { windows.inputMouseButton(vk, true); }
-  void up(int vk = win::VK_LBUTTON) { windows.inputMouseButton(vk, false); }
-  void click() { down(), up(); }
-  void dblclick() {
-    click();
-    windows.inputDoubleClick(win::VK_LBUTTON);
-    up();
-  }
   // A key with modifiers held around it.
   void key(int vk, bool shift = false, bool ctrl = false) {
     if (shift) windows.inputKey(win::VK_SHIFT, true);
@@ -69,14 +39,6 @@ struct Harness {
     if (ctrl) windows.inputKey(win::VK_CONTROL, false);
     if (shift) windows.inputKey(win::VK_SHIFT, false);
   }
-  void wait(std::uint64_t ms) { windows.advance(ms); }
-
-  std::string joinedLog() const {
-    std::string s;
-    for (const auto& l : log) s += (s.empty() ? "" : " ") + l;
-    return s;
-  }
-  void clear() { log.clear(), changes.clear(); }
 
   // The composed form; read many pixels from one composition.
   gfx::BitmapPtr frame() const { return form->compose(); }

@@ -11,15 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/font.h"
+#include "control_testing/harness.h"
 #include "gfx/dc.h"
 #include "gfx/draw.h"
-#include "host/control_site.h"
-#include "host/form.h"
-#include "host/registry.h"
 #include "skPushPad/skPushPad.h"
-#include "text/font.h"
-#include "win/window_system.h"
 
 namespace skPushPadLib::testing {
 
@@ -53,12 +48,7 @@ inline foundation::PicturePtr solidPicture(int w, int h, gfx::Rgb c) {
   return gfx::Picture::fromBitmap(bmp);
 }
 
-inline foundation::FontPtr testFont(double points = 9) {
-  text::FontSpec spec;
-  spec.face = text::kTestFace;
-  spec.sizePoints = points;
-  return foundation::Font::create(spec);
-}
+using control_testing::testFont;
 
 inline std::string formatArg(const foundation::Variant& v) {
   switch (v.type()) {
@@ -74,18 +64,22 @@ inline std::string formatArg(const foundation::Variant& v) {
   }
 }
 
-class PushPadTest : public ::testing::Test {
+inline host::FormOptions pushPadForm() {
+  host::FormOptions options;
+  options.clientSize = {300, 200};
+  return options;
+}
+
+// The form has no ambient font of its own; input goes in alone, not followed
+// by the host's pending work.
+class PushPadTest : public ::testing::Test, protected control_testing::FormHarness {
  protected:
   static constexpr gfx::Rect kRect = gfx::Rect::xywh(20, 20, 100, 30);
 
-  PushPadTest() {
-    registry.add(skPushPadClassInfo());
-    host::FormOptions options;
-    options.clientSize = {300, 200};
-    form = std::make_unique<host::Form>(windows, registry, options);
-    host::FormListener listener;
-    listener.event = [this](host::ControlSite& site, const foundation::EventInfo& e,
-                            std::span<foundation::Variant> args) {
+  PushPadTest() : FormHarness({&skPushPadClassInfo()}, pushPadForm(), nullptr) {
+    settleInput = false;
+    listen([this](host::ControlSite& site, const foundation::EventInfo& e,
+                  std::span<foundation::Variant> args) {
       if (site.name() != logged) return;
       std::string line = e.name;
       if (!args.empty()) {
@@ -95,8 +89,7 @@ class PushPadTest : public ::testing::Test {
         line += ")";
       }
       events.push_back(line);
-    };
-    form->setListener(listener);
+    });
   }
 
   // A button placed new, with the test skin, no caption and no picture.
@@ -115,11 +108,10 @@ class PushPadTest : public ::testing::Test {
   void moveTo(int x, int y, const std::string& name = "b") {
     windows.inputMouseMove(windows.clientToScreen(site(name).hwnd(), {x, y}));
   }
-  void moveOut() { windows.inputMouseMove(windows.clientToScreen(form->hwnd(), {250, 150})); }
+  void moveOut() { move(250, 150); }
   void button(int vk, bool down) { windows.inputMouseButton(vk, down); }
   void key(int vk, bool down) { windows.inputKey(vk, down); }
   void character(char32_t c) { windows.inputChar(c); }
-  void wait(std::uint64_t ms) { windows.advance(ms); }
 
   // The composed pixel at (x, y) of a button.
   gfx::Rgb pixel(int x, int y, const std::string& name = "b") {
@@ -142,9 +134,6 @@ class PushPadTest : public ::testing::Test {
     return out;
   }
 
-  win::WindowSystem windows;
-  host::Registry registry;
-  std::unique_ptr<host::Form> form;
   std::string logged = "b";
   std::vector<std::string> events;
 };

@@ -201,10 +201,10 @@ TEST_F(PushPadTest, AccessKeyClicksOnlyWhenEnabled) {
 TEST_F(PushPadTest, KeyEventsPassByReference) {
   auto& pad = place();
   host::FormListener listener = form->listener();
-  auto log = listener.event;
-  listener.event = [log](host::ControlSite& s, const foundation::EventInfo& e,
-                         std::span<foundation::Variant> args) {
-    log(s, e, args);
+  auto logEvent = listener.event;
+  listener.event = [logEvent](host::ControlSite& s, const foundation::EventInfo& e,
+                              std::span<foundation::Variant> args) {
+    logEvent(s, e, args);
     if (e.name == "KeyPress") args[0] = foundation::Variant(std::int16_t{0});
   };
   form->setListener(listener);
