@@ -35,12 +35,12 @@ gfx::Size picturePixelSize(const PicturePtr& picture) {
 
 float toContainerX(const Surface& s, float pixels) {
   return static_cast<float>(
-      std::floor(s.scaleX(pixels, ScaleUnit::Pixels, ScaleUnit::ContainerPosition)));
+      std::floor(s.scaleX(static_cast<double>(pixels), ScaleUnit::Pixels, ScaleUnit::ContainerPosition)));
 }
 
 float toContainerY(const Surface& s, float pixels) {
   return static_cast<float>(
-      std::floor(s.scaleY(pixels, ScaleUnit::Pixels, ScaleUnit::ContainerPosition)));
+      std::floor(s.scaleY(static_cast<double>(pixels), ScaleUnit::Pixels, ScaleUnit::ContainerPosition)));
 }
 
 bool cursorOverWindow(Site& site) {
@@ -51,7 +51,8 @@ bool cursorOverWindow(Site& site) {
 gfx::Rect extenderRectPixels(Site& site) {
   const Surface& s = site.surface();
   const Extender& e = site.extender();
-  auto px = [&](float v, bool horizontal) {
+  auto px = [&](float f, bool horizontal) {
+    const auto v = static_cast<double>(f);
     return horizontal ? s.scaleX(v, ScaleUnit::ContainerPosition, ScaleUnit::Pixels)
                       : s.scaleY(v, ScaleUnit::ContainerPosition, ScaleUnit::Pixels);
   };

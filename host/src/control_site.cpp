@@ -29,7 +29,7 @@ double twipsPerUnit(ScaleUnit u, bool horizontal) {
   switch (u) {
     case ScaleUnit::Twips: return 1;
     case ScaleUnit::Points: return 20;
-    case ScaleUnit::Pixels: return kTwipsPerPixel;
+    case ScaleUnit::Pixels: return static_cast<double>(kTwipsPerPixel);
     case ScaleUnit::Characters: return horizontal ? 120 : 240;
     case ScaleUnit::Inches: return 1440;
     case ScaleUnit::Millimeters: return 1440 / 25.4;
@@ -526,8 +526,8 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
     }
     case win::WM_MOUSEMOVE: {
       if (!enabledForInput()) return 0;
-      auto [x, y] = point();
-      notify("MouseMove", [&] { c.onMouseMove(buttons(), shiftState(), x, y); });
+      const auto pt = point();
+      notify("MouseMove", [&] { c.onMouseMove(buttons(), shiftState(), pt.first, pt.second); });
       return 0;
     }
     case win::WM_LBUTTONDOWN:
@@ -542,8 +542,8 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
         clickArmed_ = true;
       }
       if (!live()) return 0;
-      auto [x, y] = point();
-      notify("MouseDown", [&] { c.onMouseDown(b, shiftState(), x, y); });
+      const auto pt = point();
+      notify("MouseDown", [&] { c.onMouseDown(b, shiftState(), pt.first, pt.second); });
       return 0;
     }
     case win::WM_LBUTTONDBLCLK: {
@@ -561,8 +561,8 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
     case win::WM_MBUTTONUP: {
       if (!live()) return 0;
       std::int16_t b = buttonOf(m);
-      auto [x, y] = point();
-      notify("MouseUp", [&] { c.onMouseUp(b, shiftState(), x, y); });
+      const auto pt = point();
+      notify("MouseUp", [&] { c.onMouseUp(b, shiftState(), pt.first, pt.second); });
       if (b == 1) {
         bool armed = clickArmed_;
         clickArmed_ = false;
