@@ -1,20 +1,8 @@
-// Writes the built-in skin as a PNG: write_skin OUT.png
-#include <cstdio>
-#include <exception>
-
-#include "gfx/image_io.h"
+// Writes the built-in skin as a PNG: skShapePad_write_skin OUT.png [scale]
+// (docs/skins/skShapePad.png is scale 1).
+#include "control_testing/skin_writer.h"
 #include "skShapePad/skShapePad.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
-    return 2;
-  }
-  try {
-    gfx::writePngFile(*skShapePadLib::makeDefaultSkin()->bitmap(), argv[1]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return control_testing::skinWriterMain(argc, argv, skShapePadLib::makeDefaultSkin);
 }
