@@ -60,6 +60,44 @@ void BM_HalftoneStretch_15x16_to_300x40(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 300 * 40 * 4));
 }
 
+// The push button's skin on a 100 x 30 button: an 18 x 21 cell with a border
+// of 3, its centre and four edges stretched (the corners are plain copies).
+void BM_HalftoneNineSlice_18x21_to_100x30(benchmark::State& state) {
+  Surface skin(18 * 5, 21), dst(100, 30);
+  dst.dc.setStretchMode(StretchMode::Halftone);
+  const int sx = 2 * 18;  // the third state's cell
+  for (auto _ : state) {
+    stretchBlt(dst.dc, 3, 3, 94, 24, skin.dc, sx + 3, 3, 12, 15, Rop::SrcCopy);
+    stretchBlt(dst.dc, 3, 0, 94, 3, skin.dc, sx + 3, 0, 12, 3, Rop::SrcCopy);
+    stretchBlt(dst.dc, 97, 3, 3, 24, skin.dc, sx + 15, 3, 3, 15, Rop::SrcCopy);
+    stretchBlt(dst.dc, 0, 3, 3, 24, skin.dc, sx, 3, 3, 15, Rop::SrcCopy);
+    benchmark::DoNotOptimize(stretchBlt(dst.dc, 3, 27, 94, 3, skin.dc, sx + 3, 18, 12, 3, Rop::SrcCopy));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (94 * 30 + 6 * 24) * 4));
+}
+
+// Shrinking (a large picture into a small cell) and a mixed stretch.
+void BM_HalftoneStretch_200x150_to_48x36(benchmark::State& state) {
+  Surface src(200, 150), dst(48, 36);
+  dst.dc.setStretchMode(StretchMode::Halftone);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(stretchBlt(dst.dc, 0, 0, 48, 36, src.dc, 0, 0, 200, 150, Rop::SrcCopy));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 48 * 36 * 4));
+}
+
+void BM_HalftoneStretch_40x90_to_100x30(benchmark::State& state) {
+  Surface src(40, 90), dst(100, 30);
+  dst.dc.setStretchMode(StretchMode::Halftone);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(stretchBlt(dst.dc, 0, 0, 100, 30, src.dc, 0, 0, 40, 90, Rop::SrcCopy));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 100 * 30 * 4));
+}
+
 void dcBlitOf(benchmark::State& state, int n) {
   Surface src(n, n), dst(n, n);
   for (auto _ : state) {
@@ -95,6 +133,9 @@ BENCHMARK(BM_Memcpy_256x256);
 BENCHMARK(BM_BitBlt_256x256);
 BENCHMARK(BM_Memcpy_300x40);
 BENCHMARK(BM_HalftoneStretch_15x16_to_300x40);
+BENCHMARK(BM_HalftoneNineSlice_18x21_to_100x30);
+BENCHMARK(BM_HalftoneStretch_200x150_to_48x36);
+BENCHMARK(BM_HalftoneStretch_40x90_to_100x30);
 BENCHMARK(BM_Memcpy_13x13);
 BENCHMARK(BM_DcBlit_13x13);
 BENCHMARK(BM_DcBlit_13x13_CellOfStrip);

@@ -167,176 +167,331 @@ bool setup(Dc& dst, int x, int y, const Dc& src, int sx, int sy, Setup& s) {
 // weights are scaled to sum exactly to 65536, so a run of one colour gives
 // exactly that colour, and the result is rounded to nearest (halves up):
 //   value = (sum(wx * wy * c) + 2^31) >> 32.
+// Everything is exact integer arithmetic, so the sums may be formed in any
+// order: per source row along x first, then down the rows. A weight of 65536
+// on one axis turns the rule into (sum(w * c) + 2^15) >> 16 on the other, and
+// into a plain copy when both axes read one cell.
 constexpr std::uint32_t kOne = 65536;
+
+// One axis as runs of destination cells. A run reads `count` source cells from
+// `first` with the weights at `offset`; neighbouring cells that read one and
+// the same source cell alone (most cells when enlarging) share a run, whose
+// `repeat` counts them.
+struct AreaRun {
+  std::uint32_t first;
+  std::uint32_t count;
+  std::uint32_t offset;
+  std::uint32_t repeat;
+};
 
 struct AreaAxis {
   i64 lo = 0;
   i64 hi = 0;
-  std::vector<std::uint32_t> first;   // per destination cell: first source cell
-  std::vector<std::uint32_t> count;   // number of source cells
-  std::vector<std::uint32_t> offset;  // into weight
+  std::vector<AreaRun> runs;
   std::vector<std::uint32_t> weight;
   bool empty() const { return hi <= lo; }
 };
 
-AreaAxis areaAxis(i64 d0, i64 dn, i64 s0, i64 sn, i64 clipLo, i64 clipHi, i64 limit) {
-  AreaAxis a;
-  i64 lo = std::max(d0, clipLo);
-  i64 hi = std::min(d0 + dn, clipHi);
-  std::vector<i64> raw;
-  std::vector<i64> rem;
-  std::vector<std::size_t> order;
-  // Destination cells that cover no pixel of the bitmap are trimmed off the
-  // ends (they form a prefix and a suffix, the mapping being monotone).
-  struct Cell {
-    i64 j0, j1;
-  };
-  auto cover = [&](i64 i) {
-    const i64 rel = i - d0;
-    const i64 from = rel * sn;  // in units of 1/dn source cells
-    const i64 to = from + sn;
-    i64 j0 = from / dn;
-    i64 j1 = (to + dn - 1) / dn;
-    j0 = std::max(j0, -s0);
-    j1 = std::min(j1, limit - s0);
-    return Cell{j0, j1};
-  };
-  while (lo < hi && cover(lo).j1 <= cover(lo).j0) ++lo;
-  while (hi > lo && cover(hi - 1).j1 <= cover(hi - 1).j0) --hi;
-  a.lo = lo;
-  a.hi = hi;
-  for (i64 i = lo; i < hi; ++i) {
-    const Cell c = cover(i);
-    const i64 rel = i - d0;
-    const i64 from = rel * sn;
-    const i64 to = from + sn;
-    raw.clear();
-    i64 total = 0;
-    for (i64 j = c.j0; j < c.j1; ++j) {
-      const i64 w = std::min((j + 1) * dn, to) - std::max(j * dn, from);
-      raw.push_back(w);
-      total += w;
+// Working memory of the halftone stretch, kept per thread so that repeated
+// paints allocate nothing; whatever grew large for one big stretch is given
+// back afterwards.
+struct HalftoneScratch {
+  AreaAxis ax, ay;
+  std::vector<std::uint64_t> rem;
+  std::vector<std::uint32_t> order;
+  std::vector<std::uint32_t> sums, second, out, colourRow;
+  std::vector<std::uint64_t> acc;
+
+  template <typename V>
+  static void release(V& v) {
+    constexpr std::size_t kKeep = std::size_t{1} << 16;
+    if (v.capacity() > kKeep) V().swap(v);
+  }
+  void trim() {
+    release(ax.runs), release(ax.weight), release(ay.runs), release(ay.weight);
+    release(rem), release(order), release(sums), release(second), release(out);
+    release(colourRow), release(acc);
+  }
+};
+
+HalftoneScratch& halftoneScratch() {
+  thread_local HalftoneScratch s;
+  return s;
+}
+
+// a / b and a % b, with the cheaper 32-bit division when both fit.
+inline void divMod(std::uint64_t a, std::uint64_t b, std::uint64_t& q, std::uint64_t& r) {
+  if (((a | b) >> 32) == 0) {
+    const auto a32 = static_cast<std::uint32_t>(a);
+    const auto b32 = static_cast<std::uint32_t>(b);
+    q = a32 / b32;
+    r = a32 % b32;
+  } else {
+    q = a / b;
+    r = a % b;
+  }
+}
+
+// Fills `a` for destination cells [d0, d0 + dn) over source cells
+// [s0, s0 + sn), clipped to [clipLo, clipHi) and to source cells [0, limit).
+void areaAxis(AreaAxis& a, HalftoneScratch& sc, i64 d0, i64 dn, i64 s0, i64 sn, i64 clipLo,
+              i64 clipHi, i64 limit) {
+  a.runs.clear();
+  a.weight.clear();
+  a.lo = std::max(d0, clipLo);
+  a.hi = std::min(d0 + dn, clipHi);
+  if (a.hi <= a.lo) return;
+  // Source cells relative to s0 that lie inside the bitmap.
+  const i64 jLo = -s0;
+  const i64 jHi = limit - s0;
+  // Cell i covers [j0 * dn + r0, j0 * dn + r0 + sn) in units of 1/dn source
+  // cells; from one cell to the next that start moves on by sn.
+  const i64 qs = sn / dn;
+  const i64 rs = sn % dn;
+  const i64 start = (a.lo - d0) * sn;
+  i64 j0 = start / dn;
+  i64 r0 = start % dn;
+  // Cells that cover no pixel of the bitmap are trimmed off the ends (they
+  // form a prefix and a suffix, the mapping being monotone).
+  i64 lo = a.lo;
+  i64 hi = a.hi;
+  bool started = false;
+  for (i64 i = a.lo; i < a.hi; ++i) {
+    const i64 t = r0 + rs;  // the end lies at (j0 + qs) * dn + t
+    const i64 j1 = j0 + qs + (t == 0 ? 0 : t <= dn ? 1 : 2);
+    const i64 c0 = std::max(j0, jLo);
+    const i64 c1 = std::min(j1, jHi);
+    if (c1 <= c0) {
+      if (started) {
+        hi = i;
+        break;
+      }
+      lo = i + 1;
+    } else {
+      started = true;
+      const auto first = static_cast<std::uint32_t>(s0 + c0);
+      const auto count = static_cast<std::uint32_t>(c1 - c0);
+      const i64 to = r0 + sn;
+      auto overlap = [&](i64 j) {
+        const i64 b = (j - j0) * dn;
+        return std::min(b + dn, to) - std::max(b, r0);
+      };
+      if (count == 1) {
+        AreaRun* last = a.runs.empty() ? nullptr : &a.runs.back();
+        if (last && last->count == 1 && last->first == first) {
+          ++last->repeat;
+        } else {
+          a.runs.push_back({first, 1, static_cast<std::uint32_t>(a.weight.size()), 1});
+          a.weight.push_back(kOne);
+        }
+      } else {
+        a.runs.push_back({first, count, static_cast<std::uint32_t>(a.weight.size()), 1});
+        // Scale to 65536 exactly: floor each share, then hand the few units
+        // left to the cells with the largest remainders (the first on a tie).
+        if (count == 2) {
+          const i64 raw0 = overlap(c0);
+          const auto total = static_cast<std::uint64_t>(raw0 + overlap(c0 + 1));
+          std::uint64_t q = 0, r = 0;
+          divMod(static_cast<std::uint64_t>(raw0) * kOne, total, q, r);
+          // The remainders add up to the total: the unit left (if any) goes to
+          // the first cell unless the second's remainder is larger.
+          const auto w0 = static_cast<std::uint32_t>(q + (r != 0 && r >= total - r ? 1 : 0));
+          a.weight.push_back(w0);
+          a.weight.push_back(kOne - w0);
+        } else {
+          sc.rem.resize(count);
+          sc.order.resize(count);
+          std::uint64_t total = 0;
+          for (std::uint32_t k = 0; k < count; ++k) {
+            sc.rem[k] = static_cast<std::uint64_t>(overlap(c0 + k));
+            total += sc.rem[k];
+          }
+          const std::size_t base = a.weight.size();
+          std::uint64_t given = 0;
+          for (std::uint32_t k = 0; k < count; ++k) {
+            std::uint64_t q = 0, r = 0;
+            divMod(sc.rem[k] * kOne, total, q, r);
+            a.weight.push_back(static_cast<std::uint32_t>(q));
+            sc.rem[k] = r;
+            given += q;
+            sc.order[k] = k;
+          }
+          const auto left = static_cast<std::ptrdiff_t>(kOne - given);
+          if (left > 0) {
+            const auto larger = [&](std::uint32_t p, std::uint32_t q) {
+              return sc.rem[p] != sc.rem[q] ? sc.rem[p] > sc.rem[q] : p < q;
+            };
+            // The order is total, so the `left` best are the same set however
+            // they are found.
+            std::nth_element(sc.order.begin(), sc.order.begin() + (left - 1), sc.order.end(), larger);
+            for (std::ptrdiff_t k = 0; k < left; ++k) ++a.weight[base + sc.order[static_cast<std::size_t>(k)]];
+          }
+        }
+      }
     }
-    a.first.push_back(static_cast<std::uint32_t>(s0 + c.j0));
-    a.count.push_back(static_cast<std::uint32_t>(raw.size()));
-    a.offset.push_back(static_cast<std::uint32_t>(a.weight.size()));
-    // Scale to 65536 exactly: floor each share, then hand the few units left
-    // to the cells with the largest remainders.
-    const std::size_t base = a.weight.size();
-    i64 given = 0;
-    order.resize(raw.size());
-    rem.resize(raw.size());
-    for (std::size_t k = 0; k < raw.size(); ++k) {
-      const i64 scaled = raw[k] * i64{kOne};
-      a.weight.push_back(static_cast<std::uint32_t>(scaled / total));
-      rem[k] = scaled % total;
-      given += scaled / total;
-      order[k] = k;
-    }
-    const auto left = static_cast<std::size_t>(i64{kOne} - given);
-    if (left > 0) {
-      std::sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) {
-        return rem[p] != rem[q] ? rem[p] > rem[q] : p < q;
-      });
-      for (std::size_t k = 0; k < left; ++k) ++a.weight[base + order[k]];
+    j0 += qs;
+    r0 += rs;
+    if (r0 >= dn) {
+      r0 -= dn;
+      ++j0;
     }
   }
-  return a;
+  a.lo = lo;
+  a.hi = hi;
+}
+
+constexpr std::uint64_t kHalf32 = std::uint64_t{1} << 31;
+constexpr std::uint32_t kHalf16 = std::uint32_t{1} << 15;
+
+inline std::uint32_t channel(std::uint32_t v, int shift) { return (v >> shift) & 0xFFu; }
+
+// Weighted sums of red, green and blue of `count` pixels (each below 2^24, the
+// weights summing to 65536).
+inline void weighted(const std::uint32_t* p, const std::uint32_t* w, std::uint32_t count,
+                     std::uint32_t& r, std::uint32_t& g, std::uint32_t& b) {
+  r = g = b = 0;
+  for (std::uint32_t k = 0; k < count; ++k) {
+    r += w[k] * channel(p[k], 16);
+    g += w[k] * channel(p[k], 8);
+    b += w[k] * channel(p[k], 0);
+  }
 }
 
 void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop rop) {
   const Box area = drawable(dst);
-  const AreaAxis ax = areaAxis(s.dx0, w, s.sx0, sw, area.left, area.right, s.src->width());
-  const AreaAxis ay = areaAxis(s.dy0, h, s.sy0, sh, area.top, area.bottom, s.src->height());
+  HalftoneScratch& sc = halftoneScratch();
+  AreaAxis& ax = sc.ax;
+  AreaAxis& ay = sc.ay;
+  areaAxis(ax, sc, s.dx0, w, s.sx0, sw, area.left, area.right, s.src->width());
+  areaAxis(ay, sc, s.dy0, h, s.sy0, sh, area.top, area.bottom, s.src->height());
   if (ax.empty() || ay.empty()) return;
 
   const SourceView view(*s.src, *s.dst);
   const auto n = static_cast<std::size_t>(ax.hi - ax.lo);
-  // A monochrome source is averaged in the colours it stands for.
-  std::vector<std::uint32_t> colourRow;
+  const std::size_t runsX = ax.runs.size();
+  const std::uint32_t* wx = ax.weight.data();
+  sc.out.resize(n);
+  std::uint32_t* out = sc.out.data();
+
+  // A monochrome source is averaged in the colours it stands for: the columns
+  // read are turned into colours row by row.
   const bool monoSrc = s.src->monochrome();
   const std::uint32_t lut[2] = {dst.textColor() & kColorMask, dst.bkColor() & kColorMask};
-  if (monoSrc) colourRow.resize(static_cast<std::size_t>(s.src->width()));
+  const std::uint32_t xFirst = ax.runs.front().first;
+  const std::uint32_t xEnd = ax.runs.back().first + ax.runs.back().count;
+  if (monoSrc) sc.colourRow.resize(static_cast<std::size_t>(s.src->width()));
+  auto sourceRow = [&](i64 y) {
+    const std::uint32_t* row = view.row(y);
+    if (!monoSrc) return row;
+    for (std::uint32_t k = xFirst; k < xEnd; ++k) sc.colourRow[k] = lut[row[k] & 1u];
+    return static_cast<const std::uint32_t*>(sc.colourRow.data());
+  };
 
-  // Horizontal pass of one source row: per destination column the weighted
-  // sums of red, green and blue (each below 2^24).
-  auto horizontal = [&](i64 srcY, std::uint32_t* out) {
-    const std::uint32_t* srow = view.row(srcY);
-    if (monoSrc) {
-      for (std::size_t k = 0; k < colourRow.size(); ++k) colourRow[k] = lut[srow[k] & 1u];
-      srow = colourRow.data();
-    }
-    for (std::size_t c = 0; c < n; ++c) {
-      const std::uint32_t* p = srow + ax.first[c];
-      const std::uint32_t* wx = ax.weight.data() + ax.offset[c];
-      std::uint32_t r = 0, g = 0, b = 0;
-      for (std::uint32_t k = 0; k < ax.count[c]; ++k) {
-        const std::uint32_t v = p[k];
-        r += wx[k] * ((v >> 16) & 0xFFu);
-        g += wx[k] * ((v >> 8) & 0xFFu);
-        b += wx[k] * (v & 0xFFu);
+  // Per destination run of one source row: the weighted sums of red, green
+  // and blue (each below 2^24).
+  auto horizontal = [&](i64 y, std::uint32_t* sums) {
+    const std::uint32_t* srow = sourceRow(y);
+    for (const AreaRun& run : ax.runs) {
+      const std::uint32_t* p = srow + run.first;
+      if (run.count == 1) {
+        sums[0] = channel(p[0], 16) << 16;
+        sums[1] = channel(p[0], 8) << 16;
+        sums[2] = channel(p[0], 0) << 16;
+      } else if (run.count == 2) {
+        const std::uint32_t w0 = wx[run.offset], w1 = wx[run.offset + 1];
+        sums[0] = w0 * channel(p[0], 16) + w1 * channel(p[1], 16);
+        sums[1] = w0 * channel(p[0], 8) + w1 * channel(p[1], 8);
+        sums[2] = w0 * channel(p[0], 0) + w1 * channel(p[1], 0);
+      } else {
+        weighted(p, wx + run.offset, run.count, sums[0], sums[1], sums[2]);
       }
-      out[3 * c] = r;
-      out[3 * c + 1] = g;
-      out[3 * c + 2] = b;
+      sums += 3;
     }
   };
 
-  // When enlarging, source rows serve several destination rows: their
-  // horizontal sums are made once (if that stays small).
-  const i64 firstRow = ay.first.front();
-  const i64 rowCount = i64{ay.first.back()} + ay.count.back() - firstRow;
-  const bool reuse = static_cast<i64>(ay.weight.size()) > rowCount &&
-                     rowCount * static_cast<i64>(n) <= (i64{1} << 20);
-  std::vector<std::uint32_t> sums(3 * n * static_cast<std::size_t>(reuse ? rowCount : 1));
-  if (reuse) {
-    for (i64 r = 0; r < rowCount; ++r) horizontal(firstRow + r, sums.data() + 3 * n * static_cast<std::size_t>(r));
-  }
-  std::vector<std::uint64_t> acc(3 * n);
-  std::vector<std::uint32_t> out(n);
-  std::vector<std::uint32_t> second(reuse ? 0 : 3 * n);
-  constexpr std::uint64_t half = std::uint64_t{1} << 31;
-  auto pack = [](std::uint64_t r, std::uint64_t g, std::uint64_t b) {
-    return static_cast<std::uint32_t>(((r + half) >> 32) << 16 | ((g + half) >> 32) << 8 |
-                                      ((b + half) >> 32));
+  // Writes value(k) for each run k, repeated over the cells of the run.
+  auto emit = [&](auto value) {
+    std::uint32_t* o = out;
+    for (std::size_t k = 0; k < runsX; ++k) {
+      const std::uint32_t v = value(k);
+      const std::uint32_t rep = ax.runs[k].repeat;
+      for (std::uint32_t t = 0; t < rep; ++t) o[t] = v;
+      o += rep;
+    }
   };
-  auto sumsOf = [&](i64 srcY, std::uint32_t* scratch) -> const std::uint32_t* {
-    if (reuse) return sums.data() + 3 * n * static_cast<std::size_t>(srcY - firstRow);
-    horizontal(srcY, scratch);
+  auto pack = [](std::uint64_t r, std::uint64_t g, std::uint64_t b) {
+    return static_cast<std::uint32_t>(((r + kHalf32) >> 32) << 16 | ((g + kHalf32) >> 32) << 8 |
+                                      ((b + kHalf32) >> 32));
+  };
+  // A destination row with a single source row (weight 65536), straight from
+  // the source or from its sums.
+  auto oneRow = [&](const std::uint32_t* srow) {
+    emit([&](std::size_t k) {
+      const AreaRun& run = ax.runs[k];
+      const std::uint32_t* p = srow + run.first;
+      if (run.count == 1) return p[0] & kColorMask;
+      std::uint32_t r = 0, g = 0, b = 0;
+      weighted(p, wx + run.offset, run.count, r, g, b);
+      return ((r + kHalf16) >> 16) << 16 | ((g + kHalf16) >> 16) << 8 | ((b + kHalf16) >> 16);
+    });
+  };
+  auto oneRowOfSums = [&](const std::uint32_t* hs) {
+    emit([&](std::size_t k) {
+      const std::uint32_t* q = hs + 3 * k;
+      return ((q[0] + kHalf16) >> 16) << 16 | ((q[1] + kHalf16) >> 16) << 8 | ((q[2] + kHalf16) >> 16);
+    });
+  };
+
+  // When enlarging, source rows serve several destination rows: their sums are
+  // made once (if that stays small).
+  const i64 firstRow = ay.runs.front().first;
+  const i64 rowCount = i64{ay.runs.back().first} + ay.runs.back().count - firstRow;
+  const std::size_t stride = 3 * runsX;
+  const bool reuse = static_cast<i64>(ay.weight.size()) > rowCount &&
+                     rowCount * static_cast<i64>(runsX) <= (i64{1} << 20);
+  if (reuse) {
+    sc.sums.resize(stride * static_cast<std::size_t>(rowCount));
+    for (i64 r = 0; r < rowCount; ++r) horizontal(firstRow + r, sc.sums.data() + stride * static_cast<std::size_t>(r));
+  } else {
+    sc.sums.resize(stride);
+    sc.second.resize(stride);
+  }
+  auto sumsOf = [&](i64 y, std::uint32_t* scratch) -> const std::uint32_t* {
+    if (reuse) return sc.sums.data() + stride * static_cast<std::size_t>(y - firstRow);
+    horizontal(y, scratch);
     return scratch;
   };
-  for (i64 yy = ay.lo; yy < ay.hi; ++yy) {
-    const std::size_t yi = static_cast<std::size_t>(yy - ay.lo);
-    const std::uint32_t taps = ay.count[yi];
-    const std::uint32_t* wy = ay.weight.data() + ay.offset[yi];
-    const i64 y0 = ay.first[yi];
-    // One or two source rows (any enlargement, mild shrinking): straight
-    // through; more rows accumulate.
-    if (taps == 1) {
-      const std::uint64_t w0 = wy[0];
-      const std::uint32_t* h0 = sumsOf(y0, sums.data());
-      for (std::size_t c = 0; c < n; ++c) {
-        out[c] = pack(w0 * h0[3 * c], w0 * h0[3 * c + 1], w0 * h0[3 * c + 2]);
-      }
-    } else if (taps == 2) {
+
+  i64 yy = ay.lo;
+  for (const AreaRun& run : ay.runs) {
+    const std::uint32_t* wy = ay.weight.data() + run.offset;
+    const i64 y0 = run.first;
+    if (run.count == 1) {
+      if (reuse) oneRowOfSums(sumsOf(y0, nullptr));
+      else oneRow(sourceRow(y0));
+    } else if (run.count == 2) {
       const std::uint64_t w0 = wy[0], w1 = wy[1];
-      const std::uint32_t* h0 = sumsOf(y0, sums.data());
-      const std::uint32_t* h1 = sumsOf(y0 + 1, second.data());
-      for (std::size_t c = 0; c < n; ++c) {
-        out[c] = pack(w0 * h0[3 * c] + w1 * h1[3 * c], w0 * h0[3 * c + 1] + w1 * h1[3 * c + 1],
-                      w0 * h0[3 * c + 2] + w1 * h1[3 * c + 2]);
-      }
+      const std::uint32_t* h0 = sumsOf(y0, sc.sums.data());
+      const std::uint32_t* h1 = sumsOf(y0 + 1, sc.second.data());
+      emit([&](std::size_t k) {
+        const std::uint32_t* a = h0 + 3 * k;
+        const std::uint32_t* b = h1 + 3 * k;
+        return pack(w0 * a[0] + w1 * b[0], w0 * a[1] + w1 * b[1], w0 * a[2] + w1 * b[2]);
+      });
     } else {
-      std::fill(acc.begin(), acc.end(), 0);
-      for (std::uint32_t t = 0; t < taps; ++t) {
+      sc.acc.assign(stride, 0);
+      std::uint64_t* acc = sc.acc.data();
+      for (std::uint32_t t = 0; t < run.count; ++t) {
         const std::uint64_t wt = wy[t];
-        const std::uint32_t* hs = sumsOf(y0 + t, sums.data());
-        for (std::size_t k = 0; k < 3 * n; ++k) acc[k] += wt * hs[k];
+        const std::uint32_t* hs = sumsOf(y0 + t, sc.sums.data());
+        for (std::size_t k = 0; k < stride; ++k) acc[k] += wt * hs[k];
       }
-      for (std::size_t c = 0; c < n; ++c) out[c] = pack(acc[3 * c], acc[3 * c + 1], acc[3 * c + 2]);
+      emit([&](std::size_t k) { return pack(acc[3 * k], acc[3 * k + 1], acc[3 * k + 2]); });
     }
-    combine(rop, s.dst->row(static_cast<int>(yy)) + ax.lo, out.data(), ax.hi - ax.lo, kColorMask);
+    for (std::uint32_t t = 0; t < run.repeat; ++t, ++yy)
+      combine(rop, s.dst->row(static_cast<int>(yy)) + ax.lo, out, ax.hi - ax.lo, kColorMask);
   }
+  sc.trim();
 }
 
 void plainStretch(const Setup& s, const Dc& dst, const Dc& src, i64 w, i64 h, i64 sw, i64 sh,

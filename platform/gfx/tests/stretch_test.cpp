@@ -118,6 +118,209 @@ TEST(StretchBlt, HalftoneOfAMonoSourceAveragesItsColoursAndAppliesTheRop) {
   EXPECT_EQ(dst.at(0, 0), rgb(100, 50, 0) | 0x0000FFu);
 }
 
+// The halftone rule written out plainly, one destination pixel at a time:
+// the source cells under the cell's interval, weighted by overlap, scaled to
+// 65536 by floors plus the units left to the largest remainders.
+struct Tap {
+  std::int64_t cell;
+  std::uint64_t weight;
+};
+
+std::vector<Tap> referenceTaps(std::int64_t rel, std::int64_t dn, std::int64_t s0, std::int64_t sn,
+                               std::int64_t limit) {
+  const std::int64_t from = rel * sn, to = from + sn;  // in 1/dn source cells
+  std::vector<Tap> taps;
+  std::vector<std::uint64_t> raw;
+  const std::int64_t j0 = std::max<std::int64_t>(from / dn, -s0);
+  const std::int64_t j1 = std::min<std::int64_t>((to + dn - 1) / dn, limit - s0);
+  for (std::int64_t j = j0; j < j1; ++j) {
+    const std::int64_t w = std::min((j + 1) * dn, to) - std::max(j * dn, from);
+    if (w <= 0) continue;
+    taps.push_back({s0 + j, 0});
+    raw.push_back(static_cast<std::uint64_t>(w));
+  }
+  if (taps.empty()) return taps;
+  std::uint64_t total = 0;
+  for (std::uint64_t w : raw) total += w;
+  std::uint64_t given = 0;
+  std::vector<std::uint64_t> rem(taps.size());
+  for (std::size_t k = 0; k < taps.size(); ++k) {
+    taps[k].weight = raw[k] * 65536 / total;
+    rem[k] = raw[k] * 65536 % total;
+    given += taps[k].weight;
+  }
+  std::vector<std::size_t> order(taps.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rem[a] > rem[b]; });
+  for (std::uint64_t k = 0; k < 65536 - given; ++k) ++taps[order[k]].weight;
+  return taps;
+}
+
+struct Block {
+  int x, y, w, h, sx, sy, sw, sh;
+};
+
+// What stretchBlt with halftone does to `before` (the destination's pixels),
+// reading `source` (the source's pixels before the call).
+std::vector<std::uint32_t> referenceHalftone(const std::vector<std::uint32_t>& before, int dstWidth,
+                                             const Dc& dst, const std::vector<std::uint32_t>& source,
+                                             int srcWidth, int srcHeight, bool monoSource,
+                                             const Dc& src, const Block& b, Rop rop) {
+  std::vector<std::uint32_t> after = before;
+  const Rect area = dst.drawableArea();
+  const std::int64_t dx0 = std::int64_t{b.x} + dst.origin().x, dy0 = std::int64_t{b.y} + dst.origin().y;
+  const std::int64_t sx0 = std::int64_t{b.sx} + src.origin().x, sy0 = std::int64_t{b.sy} + src.origin().y;
+  const std::uint32_t lut[2] = {dst.textColor() & 0xFFFFFFu, dst.bkColor() & 0xFFFFFFu};
+  for (std::int64_t y = std::max<std::int64_t>(dy0, area.top); y < std::min<std::int64_t>(dy0 + b.h, area.bottom); ++y) {
+    const std::vector<Tap> ty = referenceTaps(y - dy0, b.h, sy0, b.sh, srcHeight);
+    for (std::int64_t x = std::max<std::int64_t>(dx0, area.left); x < std::min<std::int64_t>(dx0 + b.w, area.right); ++x) {
+      const std::vector<Tap> tx = referenceTaps(x - dx0, b.w, sx0, b.sw, srcWidth);
+      if (tx.empty() || ty.empty()) continue;
+      std::uint64_t sum[3] = {0, 0, 0};
+      for (const Tap& v : ty)
+        for (const Tap& u : tx) {
+          std::uint32_t c = source[static_cast<std::size_t>(v.cell * srcWidth + u.cell)];
+          if (monoSource) c = lut[c & 1u];
+          for (int ch = 0; ch < 3; ++ch) sum[ch] += u.weight * v.weight * ((c >> (16 - 8 * ch)) & 0xFFu);
+        }
+      std::uint32_t value = 0;
+      for (int ch = 0; ch < 3; ++ch) value |= static_cast<std::uint32_t>((sum[ch] + (std::uint64_t{1} << 31)) >> 32) << (16 - 8 * ch);
+      std::uint32_t& d = after[static_cast<std::size_t>(y * dstWidth + x)];
+      switch (rop) {
+        case Rop::SrcCopy: d = value; break;
+        case Rop::SrcPaint: d |= value; break;
+        case Rop::SrcAnd: d &= value; break;
+        case Rop::SrcInvert: d ^= value; break;
+        case Rop::NotSrcCopy: d = ~value & 0xFFFFFFu; break;
+      }
+    }
+  }
+  return after;
+}
+
+// One axis of a random case: its destination and source lengths.
+std::pair<int, int> randomAxis(std::mt19937& rng) {
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const int sn = in(1, 24);
+  switch (in(0, 6)) {
+    case 0: return {in(sn + 1, 9 * sn), sn};                // enlarge
+    case 1: return {in(1, sn), sn};                         // shrink (or equal)
+    case 2: return {sn, sn};                                // one to one
+    case 3: return {in(1, 40), 1};                          // one source cell
+    case 4: return {sn * in(2, 5), sn};                     // whole multiple
+    case 5: return {in(1, 6), in(40, 400)};                 // strong shrink
+    default: return {in(100, 600), in(1, 5)};               // strong enlargement
+  }
+}
+
+struct Sizes {
+  int dstWidth, dstHeight, srcWidth, srcHeight;
+};
+
+struct Options {
+  Rop rop = Rop::SrcCopy;
+  bool mono = false, sameBitmap = false, moveOrigins = false;
+  std::optional<Rect> clip;  // in pixels of the destination
+};
+
+void expectHalftoneAsReference(const Sizes& z, const Block& device, const Options& o, std::mt19937& rng) {
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  Canvas dst(z.dstWidth, z.dstHeight);
+  Canvas src(z.srcWidth, z.srcHeight, o.mono ? PixelFormat::Mono1 : PixelFormat::Rgb32);
+  std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
+  for (int y = 0; y < dst.bitmap->height(); ++y)
+    for (int x = 0; x < dst.bitmap->width(); ++x) dst.bitmap->setPixel(x, y, colour(rng));
+  for (int y = 0; y < src.bitmap->height(); ++y)
+    for (int x = 0; x < src.bitmap->width(); ++x) src.bitmap->setPixel(x, y, colour(rng));
+  // The block and the clip are given in pixels of the bitmaps; the call
+  // takes them through the contexts' origins.
+  if (o.moveOrigins) {
+    dst.dc.setOrigin({in(-6, 6), in(-6, 6)});
+    src.dc.setOrigin({in(-3, 3), in(-3, 3)});
+  }
+  if (o.clip) dst.dc.setClip(o.clip->offset(-dst.dc.origin().x, -dst.dc.origin().y));
+  dst.dc.setTextColor(colour(rng));
+  dst.dc.setBkColor(colour(rng));
+  dst.dc.setStretchMode(StretchMode::Halftone);
+  Dc& from = o.sameBitmap ? dst.dc : src.dc;
+  Block logical = device;
+  logical.x -= dst.dc.origin().x;
+  logical.y -= dst.dc.origin().y;
+  logical.sx -= from.origin().x;
+  logical.sy -= from.origin().y;
+  const Block& b = logical;
+  const Bitmap& fromBitmap = *from.bitmap();
+  const std::vector<std::uint32_t> before = test::pixels(*dst.bitmap);
+  const std::vector<std::uint32_t> source = test::pixels(fromBitmap);
+  const std::vector<std::uint32_t> want =
+      referenceHalftone(before, dst.bitmap->width(), dst.dc, source, fromBitmap.width(), fromBitmap.height(),
+                        fromBitmap.monochrome(), from, b, o.rop);
+  ASSERT_TRUE(stretchBlt(dst.dc, b.x, b.y, b.w, b.h, from, b.sx, b.sy, b.sw, b.sh, o.rop));
+  const std::vector<std::uint32_t> got = test::pixels(*dst.bitmap);
+  for (std::size_t k = 0; k < got.size(); ++k)
+    ASSERT_EQ(got[k], want[k]) << b.sw << "x" << b.sh << " -> " << b.w << "x" << b.h << " at " << b.x << "," << b.y
+                               << " from " << b.sx << "," << b.sy << " rop " << static_cast<std::uint32_t>(o.rop)
+                               << (o.mono ? " mono" : "") << (o.sameBitmap ? " same bitmap" : "") << ": pixel "
+                               << k % static_cast<std::size_t>(dst.bitmap->width()) << ","
+                               << k / static_cast<std::size_t>(dst.bitmap->width());
+}
+
+TEST(StretchBlt, HalftoneMatchesThePlainRuleOnRandomBlocks) {
+  CountsUnchanged counts;
+  std::mt19937 rng(20240611);
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const Rop rops[] = {Rop::SrcCopy, Rop::SrcPaint, Rop::SrcAnd, Rop::SrcInvert, Rop::NotSrcCopy};
+  for (int iteration = 0; iteration < 2000; ++iteration) {
+    const auto [w, sw] = randomAxis(rng);
+    const auto [h, sh] = randomAxis(rng);
+    const Sizes z{in(1, 70), in(1, 50), in(1, std::max(30, sw + 4)), in(1, std::max(30, sh + 4))};
+    // Blocks that overlap the source bitmap, placed so that the cells reading
+    // it overlap the destination: from hanging over an edge to inside.
+    // A clip, on every other case, cuts into the part that is drawn.
+    auto place = [&](int dn, int sn, int srcSide, int dstSide, int& d, int& sPos, int& clipLo, int& clipHi) {
+      sPos = in(1 - sn, srcSide - 1);
+      const int from = static_cast<int>(std::int64_t{std::max(0, -sPos)} * dn / sn);
+      const int to = static_cast<int>(std::min<std::int64_t>(dn, (std::int64_t{srcSide} - sPos) * dn / sn + 1));
+      d = in(1 - to, dstSide - 1 - from);
+      const int inside = in(std::max(0, d + from), std::min(dstSide, d + to) - 1);
+      clipLo = in(0, inside);
+      clipHi = in(inside + 1, dstSide);
+    };
+    Block b{0, 0, w, h, 0, 0, sw, sh};
+    Rect clip;
+    place(w, sw, z.srcWidth, z.dstWidth, b.x, b.sx, clip.left, clip.right);
+    place(h, sh, z.srcHeight, z.dstHeight, b.y, b.sy, clip.top, clip.bottom);
+    Options o{in(0, 3) ? Rop::SrcCopy : rops[in(0, 4)], in(0, 5) == 0, in(0, 19) == 0, true, std::nullopt};
+    if (in(0, 1)) o.clip = clip;
+    expectHalftoneAsReference(z, b, o, rng);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The shapes the controls draw, and the paths each axis can take: enlarging
+// (most cells read one source cell), one to one, shrinking by a whole and an
+// uneven factor, sources that hang over the bitmap's edges.
+TEST(StretchBlt, HalftoneMatchesThePlainRuleOnTheControlsShapes) {
+  CountsUnchanged counts;
+  std::mt19937 rng(7);
+  for (const Block& b : {Block{3, 3, 94, 24, 39, 3, 12, 15}, Block{3, 0, 94, 3, 39, 0, 12, 3},
+                         Block{0, 3, 3, 24, 36, 3, 3, 15}, Block{0, 0, 300, 40, 0, 0, 15, 16},
+                         Block{0, 0, 48, 36, 0, 0, 200, 150}, Block{0, 0, 20, 30, 0, 0, 40, 90},
+                         Block{0, 0, 7, 3, 0, 0, 21, 12}, Block{0, 0, 1, 1, 0, 0, 30, 30},
+                         Block{-5, -5, 90, 60, -2, -3, 6, 5}, Block{0, 0, 64, 1, 5, 5, 1, 1},
+                         Block{2, 2, 50, 40, -20, 10, 50, 5}, Block{0, 0, 33, 17, 0, 0, 33, 40},
+                         // Long enough for the two cells of a split to tie.
+                         Block{0, 0, 131073, 1, 0, 0, 131072, 1}})
+    for (bool clip : {false, true}) {
+      const Rect middle{b.x + b.w / 4, b.y + b.h / 4, b.x + b.w * 3 / 4 + 1, b.y + b.h * 3 / 4 + 1};
+      // Bitmaps that hold the block and a margin, up to the largest side.
+      auto side = [](int end) { return std::min(std::max(end, 1) + 2, 32767); };
+      const Sizes z{side(b.x + b.w), side(b.y + b.h), side(b.sx + b.sw), side(b.sy + b.sh)};
+      expectHalftoneAsReference(z, b, Options{Rop::SrcCopy, false, false, false, clip ? std::optional(middle) : std::nullopt}, rng);
+      if (HasFatalFailure()) return;
+    }
+}
+
 TEST(AlphaBlend, ConstantAlphaRoundsToNearestForEveryValue) {
   CountsUnchanged counts;
   Canvas src(256, 256), dst(256, 256);
