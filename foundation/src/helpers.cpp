@@ -43,6 +43,14 @@ float toContainerY(const Surface& s, float pixels) {
       std::floor(s.scaleY(static_cast<double>(pixels), ScaleUnit::Pixels, ScaleUnit::ContainerPosition)));
 }
 
+void Control::raiseMouseInContainerUnits(DispId id, std::int16_t button, std::int16_t shift, float x,
+                                         float y) {
+  const Surface& s = site().surface();
+  float cx = toContainerX(s, x);
+  float cy = toContainerY(s, y);
+  raise(id, button, shift, cx, cy);
+}
+
 bool cursorOverWindow(Site& site) {
   auto& w = site.windows();
   return w.windowFromPoint(w.cursorPos()) == site.surface().hWnd();

@@ -191,9 +191,7 @@ void Probe::onKeyUp(std::int16_t& keyCode, std::int16_t shift) {
 
 void Probe::onMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
   log.push_back("MouseDown " + std::to_string(button) + " " + num(x) + "," + num(y));
-  float cx = foundation::toContainerX(site().surface(), x);
-  float cy = foundation::toContainerY(site().surface(), y);
-  raise(kEvMouseDown, button, shift, cx, cy);
+  raiseMouseInContainerUnits(kEvMouseDown, button, shift, x, y);
 }
 
 void Probe::onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {

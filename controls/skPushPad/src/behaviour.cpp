@@ -24,7 +24,7 @@ void skPushPad::onMouseDown(std::int16_t button, std::int16_t shift, float x, fl
     pressed_ = true;
     paint(StatePressed);
   }
-  raiseMouse(EvMouseDown, button, shift, x, y);
+  raiseMouseInContainerUnits(EvMouseDown, button, shift, x, y);
 }
 
 void skPushPad::onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
@@ -37,7 +37,7 @@ void skPushPad::onMouseMove(std::int16_t button, std::int16_t shift, float x, fl
     paint(StateHover);
     raise(EvMouseInto);
   }
-  raiseMouse(EvMouseMove, button, shift, x, y);
+  raiseMouseInContainerUnits(EvMouseMove, button, shift, x, y);
 }
 
 void skPushPad::onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
@@ -48,7 +48,7 @@ void skPushPad::onMouseUp(std::int16_t button, std::int16_t shift, float x, floa
     else
       paint(StateNormal);
   }
-  raiseMouse(EvMouseUp, button, shift, x, y);
+  raiseMouseInContainerUnits(EvMouseUp, button, shift, x, y);
 }
 
 void skPushPad::onClick() { raise(EvClick); }
@@ -124,15 +124,6 @@ void skPushPad::hoverTick() {
 void skPushPad::onTerminate() {
   Timer1.setEnabled(false);
   fontSubscription_.reset();
-}
-
-// Mouse events carry the position in the container's units.
-void skPushPad::raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift,
-                           float x, float y) {
-  const auto& surface = site().surface();
-  float cx = foundation::toContainerX(surface, x);
-  float cy = foundation::toContainerY(surface, y);
-  raise(id, button, shift, cx, cy);
 }
 
 }  // namespace skPushPadLib

@@ -23,7 +23,7 @@ void skRadioToggle::onMouseDown(std::int16_t button, std::int16_t shift, float x
   look_ = LookPressed;
   site().processPendingEvents();
   refresh();
-  raiseMouse(EvMouseDown, button, shift, x, y);
+  raiseMouseInContainerUnits(EvMouseDown, button, shift, x, y);
 }
 
 void skRadioToggle::onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
@@ -40,13 +40,13 @@ void skRadioToggle::onMouseMove(std::int16_t button, std::int16_t shift, float x
     look_ = LookPressed;  // dragged back in with the button held
     drawGlyph();
   }
-  raiseMouse(EvMouseMove, button, shift, x, y);
+  raiseMouseInContainerUnits(EvMouseMove, button, shift, x, y);
 }
 
 // No repaint: the look changes at the click or the next hover tick.
 void skRadioToggle::onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
   mouseDown_ = false;
-  raiseMouse(EvMouseUp, button, shift, x, y);
+  raiseMouseInContainerUnits(EvMouseUp, button, shift, x, y);
 }
 
 void skRadioToggle::onClick() { click(); }
@@ -171,14 +171,5 @@ void skRadioToggle::onTerminate() {
 }
 
 void skRadioToggle::refresh() { site().surface().refresh(); }
-
-// Mouse events carry the position in the container's units.
-void skRadioToggle::raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift,
-                               float x, float y) {
-  const auto& surface = site().surface();
-  float cx = foundation::toContainerX(surface, x);
-  float cy = foundation::toContainerY(surface, y);
-  raise(id, button, shift, cx, cy);
-}
 
 }  // namespace skRadioToggleLib

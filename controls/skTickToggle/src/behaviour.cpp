@@ -22,7 +22,7 @@ void skTickToggle::onMouseDown(std::int16_t button, std::int16_t shift, float x,
     site().processPendingEvents();
     refresh();
   }
-  raiseMouse(EvMouseDown, button, shift, x, y);
+  raiseMouseInContainerUnits(EvMouseDown, button, shift, x, y);
 }
 
 void skTickToggle::onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
@@ -41,13 +41,13 @@ void skTickToggle::onMouseMove(std::int16_t button, std::int16_t shift, float x,
       refresh();
     }
   }
-  raiseMouse(EvMouseMove, button, shift, x, y);
+  raiseMouseInContainerUnits(EvMouseMove, button, shift, x, y);
 }
 
 // The look changes at the click or the next hover tick.
 void skTickToggle::onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
   if (!spaceDown_) mouseDown_ = false;
-  raiseMouse(EvMouseUp, button, shift, x, y);
+  raiseMouseInContainerUnits(EvMouseUp, button, shift, x, y);
 }
 
 void skTickToggle::onClick() { click(); }
@@ -142,14 +142,5 @@ void skTickToggle::onTerminate() {
 
 // The host repaints at once: it erases (or leaves transparent) and sends Paint.
 void skTickToggle::refresh() { site().surface().refresh(); }
-
-// Mouse events carry the position in the container's units.
-void skTickToggle::raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift,
-                              float x, float y) {
-  const auto& surface = site().surface();
-  float cx = foundation::toContainerX(surface, x);
-  float cy = foundation::toContainerY(surface, y);
-  raise(id, button, shift, cx, cy);
-}
 
 }  // namespace skTickToggleLib

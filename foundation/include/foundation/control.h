@@ -214,6 +214,9 @@ class Control : public Object {
     (fromArg(v[i++], args), ...);
   }
   void raise(DispId id) { site().raiseEvent(id, {}); }
+  // Raises a mouse event (Button, Shift, X, Y) with the position, given in
+  // the control's pixels, in the container's position units.
+  void raiseMouseInContainerUnits(DispId id, std::int16_t button, std::int16_t shift, float x, float y);
   void notify(std::string_view property) { site().propertyChanged(property); }
 
  private:

@@ -165,8 +165,6 @@ class skPushPad final : public foundation::Control {
   // behaviour
   void hoverTick();
   void onListenedFontChanged();
-  void raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift, float x,
-                  float y);
 
   // painting: paint(s) stores s and draws the four layers
   void paint(std::int32_t s);

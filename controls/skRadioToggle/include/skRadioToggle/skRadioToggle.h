@@ -136,8 +136,6 @@ class skRadioToggle final : public foundation::Control {
   void clearGroup();
   void hoverTick();
   void onListenedFontChanged();
-  void raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift, float x,
-                  float y);
   void refresh();
 
   // layout and painting

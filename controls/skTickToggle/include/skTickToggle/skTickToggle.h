@@ -135,8 +135,6 @@ class skTickToggle final : public foundation::Control {
   void click();
   void hoverTick();
   void onListenedFontChanged();
-  void raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift, float x,
-                  float y);
   void refresh();
 
   // layout and painting
