@@ -77,6 +77,25 @@ void BM_HalftoneNineSlice_18x21_to_100x30(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (94 * 30 + 6 * 24) * 4));
 }
 
+// The same on a button of a different size every time, so that nothing made
+// for one stretch serves the next.
+void BM_HalftoneNineSlice_18x21_to_varying(benchmark::State& state) {
+  Surface skin(18 * 5, 21), dst(140, 60);
+  dst.dc.setStretchMode(StretchMode::Halftone);
+  const int sx = 2 * 18;
+  int i = 0;
+  for (auto _ : state) {
+    const int w = 60 + i % 64, h = 20 + i % 37;
+    ++i;
+    stretchBlt(dst.dc, 3, 3, w - 6, h - 6, skin.dc, sx + 3, 3, 12, 15, Rop::SrcCopy);
+    stretchBlt(dst.dc, 3, 0, w - 6, 3, skin.dc, sx + 3, 0, 12, 3, Rop::SrcCopy);
+    stretchBlt(dst.dc, w - 3, 3, 3, h - 6, skin.dc, sx + 15, 3, 3, 15, Rop::SrcCopy);
+    stretchBlt(dst.dc, 0, 3, 3, h - 6, skin.dc, sx, 3, 3, 15, Rop::SrcCopy);
+    benchmark::DoNotOptimize(stretchBlt(dst.dc, 3, h - 3, w - 6, 3, skin.dc, sx + 3, 18, 12, 3, Rop::SrcCopy));
+    benchmark::ClobberMemory();
+  }
+}
+
 // Shrinking (a large picture into a small cell) and a mixed stretch.
 void BM_HalftoneStretch_200x150_to_48x36(benchmark::State& state) {
   Surface src(200, 150), dst(48, 36);
@@ -134,6 +153,7 @@ BENCHMARK(BM_BitBlt_256x256);
 BENCHMARK(BM_Memcpy_300x40);
 BENCHMARK(BM_HalftoneStretch_15x16_to_300x40);
 BENCHMARK(BM_HalftoneNineSlice_18x21_to_100x30);
+BENCHMARK(BM_HalftoneNineSlice_18x21_to_varying);
 BENCHMARK(BM_HalftoneStretch_200x150_to_48x36);
 BENCHMARK(BM_HalftoneStretch_40x90_to_100x30);
 BENCHMARK(BM_Memcpy_13x13);

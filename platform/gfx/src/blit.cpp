@@ -7,6 +7,7 @@
 // alone.
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -192,11 +193,29 @@ struct AreaAxis {
   bool empty() const { return hi <= lo; }
 };
 
+// What an axis is made from.
+struct AxisKey {
+  i64 d0, dn, s0, sn, clipLo, clipHi, limit;
+  bool operator==(const AxisKey&) const = default;
+};
+
 // Working memory of the halftone stretch, kept per thread so that repeated
 // paints allocate nothing; whatever grew large for one big stretch is given
-// back afterwards.
+// back afterwards. Controls stretch the same pieces to the same sizes on every
+// paint: the last few small axes are kept, and used again when asked for with
+// the same key.
 struct HalftoneScratch {
-  AreaAxis ax, ay;
+  struct Kept {
+    AxisKey key{};
+    AreaAxis axis;
+    std::uint64_t used = 0;  // 0: free
+  };
+  static constexpr std::size_t kKept = 16;
+  static constexpr i64 kKeptCells = 512;
+  static constexpr i64 kKeptWeights = 2048;
+  std::array<Kept, kKept> kept;
+  std::uint64_t clock = 0;
+  AreaAxis ax, ay;  // axes too large to keep
   std::vector<std::uint64_t> rem;
   std::vector<std::uint32_t> order;
   std::vector<std::uint32_t> sums, second, out, colourRow;
@@ -213,6 +232,26 @@ struct HalftoneScratch {
     release(colourRow), release(acc);
   }
 };
+
+// Makes `v` hold at least n elements, keeping what it has (all of it is
+// written before it is read).
+template <typename V>
+void grow(V& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+
+// o[0 .. n) = v; runs are short, mostly a few pixels.
+inline void fillRun(std::uint32_t* o, std::uint32_t v, std::uint32_t n) {
+#if defined(__SSE2__)
+  if (n >= 4) {
+    const __m128i x = _mm_set1_epi32(static_cast<int>(v));
+    for (std::uint32_t t = 0; t + 4 <= n; t += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(o + t), x);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n - 4), x);  // the tail, overlapping
+    return;
+  }
+#endif
+  for (std::uint32_t t = 0; t < n; ++t) o[t] = v;
+}
 
 HalftoneScratch& halftoneScratch() {
   thread_local HalftoneScratch s;
@@ -340,6 +379,32 @@ void areaAxis(AreaAxis& a, HalftoneScratch& sc, i64 d0, i64 dn, i64 s0, i64 sn, 
   a.hi = hi;
 }
 
+// The axis for `k`: a kept one, or one made now (kept when small, in
+// `large` otherwise).
+const AreaAxis& axisFor(HalftoneScratch& sc, const AxisKey& k, AreaAxis& large) {
+  ++sc.clock;
+  HalftoneScratch::Kept* oldest = &sc.kept[0];
+  for (HalftoneScratch::Kept& e : sc.kept) {
+    if (e.used != 0 && e.key == k) {
+      e.used = sc.clock;
+      return e.axis;
+    }
+    if (e.used < oldest->used) oldest = &e;
+  }
+  const i64 cells = std::min(k.d0 + k.dn, k.clipHi) - std::max(k.d0, k.clipLo);
+  const bool small = cells <= HalftoneScratch::kKeptCells &&
+                     cells * (k.sn / k.dn + 2) <= HalftoneScratch::kKeptWeights;
+  AreaAxis& a = small ? oldest->axis : large;
+  if (small) {
+    // The entry used least recently: never the other axis of this stretch,
+    // which was just used.
+    oldest->key = k;
+    oldest->used = sc.clock;
+  }
+  areaAxis(a, sc, k.d0, k.dn, k.s0, k.sn, k.clipLo, k.clipHi, k.limit);
+  return a;
+}
+
 constexpr std::uint64_t kHalf32 = std::uint64_t{1} << 31;
 constexpr std::uint32_t kHalf16 = std::uint32_t{1} << 15;
 
@@ -360,17 +425,15 @@ inline void weighted(const std::uint32_t* p, const std::uint32_t* w, std::uint32
 void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop rop) {
   const Box area = drawable(dst);
   HalftoneScratch& sc = halftoneScratch();
-  AreaAxis& ax = sc.ax;
-  AreaAxis& ay = sc.ay;
-  areaAxis(ax, sc, s.dx0, w, s.sx0, sw, area.left, area.right, s.src->width());
-  areaAxis(ay, sc, s.dy0, h, s.sy0, sh, area.top, area.bottom, s.src->height());
+  const AreaAxis& ax = axisFor(sc, {s.dx0, w, s.sx0, sw, area.left, area.right, s.src->width()}, sc.ax);
+  const AreaAxis& ay = axisFor(sc, {s.dy0, h, s.sy0, sh, area.top, area.bottom, s.src->height()}, sc.ay);
   if (ax.empty() || ay.empty()) return;
 
   const SourceView view(*s.src, *s.dst);
   const auto n = static_cast<std::size_t>(ax.hi - ax.lo);
   const std::size_t runsX = ax.runs.size();
   const std::uint32_t* wx = ax.weight.data();
-  sc.out.resize(n);
+  grow(sc.out, n);
   std::uint32_t* out = sc.out.data();
 
   // A monochrome source is averaged in the colours it stands for: the columns
@@ -379,7 +442,7 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
   const std::uint32_t lut[2] = {dst.textColor() & kColorMask, dst.bkColor() & kColorMask};
   const std::uint32_t xFirst = ax.runs.front().first;
   const std::uint32_t xEnd = ax.runs.back().first + ax.runs.back().count;
-  if (monoSrc) sc.colourRow.resize(static_cast<std::size_t>(s.src->width()));
+  if (monoSrc) grow(sc.colourRow, static_cast<std::size_t>(s.src->width()));
   auto sourceRow = [&](i64 y) {
     const std::uint32_t* row = view.row(y);
     if (!monoSrc) return row;
@@ -415,7 +478,7 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
     for (std::size_t k = 0; k < runsX; ++k) {
       const std::uint32_t v = value(k);
       const std::uint32_t rep = ax.runs[k].repeat;
-      for (std::uint32_t t = 0; t < rep; ++t) o[t] = v;
+      fillRun(o, v, rep);
       o += rep;
     }
   };
@@ -450,11 +513,11 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
   const bool reuse = static_cast<i64>(ay.weight.size()) > rowCount &&
                      rowCount * static_cast<i64>(runsX) <= (i64{1} << 20);
   if (reuse) {
-    sc.sums.resize(stride * static_cast<std::size_t>(rowCount));
+    grow(sc.sums, stride * static_cast<std::size_t>(rowCount));
     for (i64 r = 0; r < rowCount; ++r) horizontal(firstRow + r, sc.sums.data() + stride * static_cast<std::size_t>(r));
   } else {
-    sc.sums.resize(stride);
-    sc.second.resize(stride);
+    grow(sc.sums, stride);
+    grow(sc.second, stride);
   }
   auto sumsOf = [&](i64 y, std::uint32_t* scratch) -> const std::uint32_t* {
     if (reuse) return sc.sums.data() + stride * static_cast<std::size_t>(y - firstRow);
@@ -479,7 +542,8 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
         return pack(w0 * a[0] + w1 * b[0], w0 * a[1] + w1 * b[1], w0 * a[2] + w1 * b[2]);
       });
     } else {
-      sc.acc.assign(stride, 0);
+      grow(sc.acc, stride);
+      std::fill_n(sc.acc.begin(), stride, 0);
       std::uint64_t* acc = sc.acc.data();
       for (std::uint32_t t = 0; t < run.count; ++t) {
         const std::uint64_t wt = wy[t];
