@@ -129,12 +129,34 @@ PickAxis pickAxis(i64 d0, i64 dn, i64 s0, i64 sn, i64 clipLo, i64 clipHi, i64 li
   a.lo = std::max(d0, clipLo);
   a.hi = std::min(d0 + dn, clipHi);
   if (a.hi <= a.lo) return a;
-  auto sample = [&](i64 i) { return s0 + ((2 * (i - d0) + 1) * sn) / (2 * dn); };
+  // The numerator grows by 2 sn from one cell to the next: step quotient and
+  // remainder instead of dividing for every cell.
+  const i64 den = 2 * dn;
+  const i64 qs = (2 * sn) / den;
+  const i64 rs = (2 * sn) % den;
+  const i64 num = (2 * (a.lo - d0) + 1) * sn;
+  i64 q = num / den;
+  i64 r = num % den;
+  a.src.resize(static_cast<std::size_t>(a.hi - a.lo));
+  for (i64& v : a.src) {
+    v = s0 + q;
+    q += qs;
+    r += rs;
+    if (r >= den) {
+      r -= den;
+      ++q;
+    }
+  }
   // The mapping is monotone: trim the ends whose source is outside.
-  while (a.lo < a.hi && (sample(a.lo) < 0 || sample(a.lo) >= limit)) ++a.lo;
-  while (a.hi > a.lo && (sample(a.hi - 1) < 0 || sample(a.hi - 1) >= limit)) --a.hi;
-  a.src.reserve(static_cast<std::size_t>(a.hi - a.lo));
-  for (i64 i = a.lo; i < a.hi; ++i) a.src.push_back(sample(i));
+  auto outside = [&](i64 v) { return v < 0 || v >= limit; };
+  std::size_t first = 0;
+  std::size_t last = a.src.size();
+  while (first < last && outside(a.src[first])) ++first;
+  while (last > first && outside(a.src[last - 1])) --last;
+  a.src.erase(a.src.begin() + static_cast<std::ptrdiff_t>(last), a.src.end());
+  a.src.erase(a.src.begin(), a.src.begin() + static_cast<std::ptrdiff_t>(first));
+  a.lo += static_cast<i64>(first);
+  a.hi = a.lo + static_cast<i64>(a.src.size());
   return a;
 }
 
@@ -412,14 +434,20 @@ inline std::uint32_t channel(std::uint32_t v, int shift) { return (v >> shift) &
 
 // Weighted sums of red, green and blue of `count` pixels (each below 2^24, the
 // weights summing to 65536).
+// Red and blue travel in one 64-bit word, 32 bits apart, where neither sum can
+// reach the other.
 inline void weighted(const std::uint32_t* p, const std::uint32_t* w, std::uint32_t count,
                      std::uint32_t& r, std::uint32_t& g, std::uint32_t& b) {
-  r = g = b = 0;
+  std::uint64_t rb = 0;
+  std::uint32_t gs = 0;
   for (std::uint32_t k = 0; k < count; ++k) {
-    r += w[k] * channel(p[k], 16);
-    g += w[k] * channel(p[k], 8);
-    b += w[k] * channel(p[k], 0);
+    const std::uint32_t v = p[k];
+    rb += std::uint64_t{w[k]} * ((std::uint64_t{v & 0xFF0000u} << 16) | (v & 0xFFu));
+    gs += w[k] * channel(v, 8);
   }
+  r = static_cast<std::uint32_t>(rb >> 32);
+  g = gs;
+  b = static_cast<std::uint32_t>(rb);
 }
 
 void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop rop) {
@@ -597,11 +625,13 @@ void blendRow(std::uint32_t* d, const std::uint32_t* s, std::size_t n, std::uint
   const __m128i av = _mm_set1_epi16(static_cast<short>(a));
   const __m128i iav = _mm_set1_epi16(static_cast<short>(ia));
   const __m128i round = _mm_set1_epi16(127);
-  const __m128i one = _mm_set1_epi16(1);
+  const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
   const __m128i colour = _mm_set1_epi32(static_cast<int>(kColorMask));
+  // x / 255 as (x * 0x8081) >> 23: 0x8081 / 2^23 exceeds 1/255 by so little
+  // that below 65536 the product never reaches the next whole number.
   auto half = [&](__m128i sv, __m128i dv) {
     __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sv, av), _mm_mullo_epi16(dv, iav)), round);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, by255), 7);
   };
   for (; i + 4 <= n; i += 4) {
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));

@@ -265,35 +265,107 @@ void expectHalftoneAsReference(const Sizes& z, const Block& device, const Option
                                << k / static_cast<std::size_t>(dst.bitmap->width());
 }
 
+// A random case: bitmaps, a block that mostly overlaps the source bitmap,
+// placed so that the cells reading it overlap the destination (from hanging
+// over an edge to inside), and a clip that cuts into the part that is drawn.
+struct RandomCase {
+  Sizes z;
+  Block b;
+  Rect clip;
+};
+
+RandomCase randomCase(std::mt19937& rng) {
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const auto [w, sw] = randomAxis(rng);
+  const auto [h, sh] = randomAxis(rng);
+  RandomCase c{{in(1, 70), in(1, 50), in(1, std::max(30, sw + 4)), in(1, std::max(30, sh + 4))},
+               {0, 0, w, h, 0, 0, sw, sh},
+               {}};
+  auto place = [&](int dn, int sn, int srcSide, int dstSide, int& d, int& sPos, int& clipLo, int& clipHi) {
+    sPos = in(1 - sn, srcSide - 1);
+    const int from = static_cast<int>(std::int64_t{std::max(0, -sPos)} * dn / sn);
+    const int to = static_cast<int>(std::min<std::int64_t>(dn, (std::int64_t{srcSide} - sPos) * dn / sn + 1));
+    d = in(1 - to, dstSide - 1 - from);
+    const int inside = in(std::max(0, d + from), std::min(dstSide, d + to) - 1);
+    clipLo = in(0, inside);
+    clipHi = in(inside + 1, dstSide);
+    if (in(0, 7) == 0) {  // now and then anywhere, often drawing nothing
+      d = in(-dn - 5, dstSide + 5);
+      sPos = in(-sn - 5, srcSide + 5);
+    }
+  };
+  place(w, sw, c.z.srcWidth, c.z.dstWidth, c.b.x, c.b.sx, c.clip.left, c.clip.right);
+  place(h, sh, c.z.srcHeight, c.z.dstHeight, c.b.y, c.b.sy, c.clip.top, c.clip.bottom);
+  return c;
+}
+
 TEST(StretchBlt, HalftoneMatchesThePlainRuleOnRandomBlocks) {
   CountsUnchanged counts;
   std::mt19937 rng(20240611);
   auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const Rop rops[] = {Rop::SrcCopy, Rop::SrcPaint, Rop::SrcAnd, Rop::SrcInvert, Rop::NotSrcCopy};
   for (int iteration = 0; iteration < 2000; ++iteration) {
-    const auto [w, sw] = randomAxis(rng);
-    const auto [h, sh] = randomAxis(rng);
-    const Sizes z{in(1, 70), in(1, 50), in(1, std::max(30, sw + 4)), in(1, std::max(30, sh + 4))};
-    // Blocks that overlap the source bitmap, placed so that the cells reading
-    // it overlap the destination: from hanging over an edge to inside.
-    // A clip, on every other case, cuts into the part that is drawn.
-    auto place = [&](int dn, int sn, int srcSide, int dstSide, int& d, int& sPos, int& clipLo, int& clipHi) {
-      sPos = in(1 - sn, srcSide - 1);
-      const int from = static_cast<int>(std::int64_t{std::max(0, -sPos)} * dn / sn);
-      const int to = static_cast<int>(std::min<std::int64_t>(dn, (std::int64_t{srcSide} - sPos) * dn / sn + 1));
-      d = in(1 - to, dstSide - 1 - from);
-      const int inside = in(std::max(0, d + from), std::min(dstSide, d + to) - 1);
-      clipLo = in(0, inside);
-      clipHi = in(inside + 1, dstSide);
-    };
-    Block b{0, 0, w, h, 0, 0, sw, sh};
-    Rect clip;
-    place(w, sw, z.srcWidth, z.dstWidth, b.x, b.sx, clip.left, clip.right);
-    place(h, sh, z.srcHeight, z.dstHeight, b.y, b.sy, clip.top, clip.bottom);
+    const RandomCase c = randomCase(rng);
     Options o{in(0, 3) ? Rop::SrcCopy : rops[in(0, 4)], in(0, 5) == 0, in(0, 19) == 0, true, std::nullopt};
-    if (in(0, 1)) o.clip = clip;
-    expectHalftoneAsReference(z, b, o, rng);
-    if (HasFatalFailure()) return;
+    if (in(0, 1)) o.clip = c.clip;
+    // Some blocks twice, on new pixels: what is kept of the first must serve
+    // the second exactly.
+    for (int again = in(0, 3) ? 1 : 2; again > 0; --again) {
+      expectHalftoneAsReference(c.z, c.b, o, rng);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// Plain stretching and alphaBlend pick the source cell under each centre:
+// s0 + floor((2i + 1) * sn / (2 dn)); alphaBlend then mixes it in.
+TEST(StretchBlt, PickingMatchesTheCentreRuleOnRandomBlocks) {
+  CountsUnchanged counts;
+  std::mt19937 rng(99);
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
+  for (int iteration = 0; iteration < 1500; ++iteration) {
+    const RandomCase c = randomCase(rng);
+    const bool blend = in(0, 1) == 0;
+    const auto alpha = static_cast<std::uint32_t>(in(0, 255));
+    Canvas dst(c.z.dstWidth, c.z.dstHeight), src(c.z.srcWidth, c.z.srcHeight);
+    for (Canvas* canvas : {&dst, &src})
+      for (int y = 0; y < canvas->bitmap->height(); ++y)
+        for (int x = 0; x < canvas->bitmap->width(); ++x) canvas->bitmap->setPixel(x, y, colour(rng));
+    dst.dc.setOrigin({in(-6, 6), in(-6, 6)});
+    src.dc.setOrigin({in(-3, 3), in(-3, 3)});
+    const Point at = dst.dc.origin(), from = src.dc.origin();
+    if (in(0, 1)) dst.dc.setClip(c.clip.offset(-at.x, -at.y));
+    const Rect area = dst.dc.drawableArea();
+    std::vector<std::uint32_t> want = test::pixels(*dst.bitmap);
+    const Block& b = c.b;
+    auto pick = [](std::int64_t i, std::int64_t s0, std::int64_t dn, std::int64_t sn) {
+      return s0 + (2 * i + 1) * sn / (2 * dn);
+    };
+    for (int y = std::max(b.y, area.top); y < std::min(b.y + b.h, area.bottom); ++y)
+      for (int x = std::max(b.x, area.left); x < std::min(b.x + b.w, area.right); ++x) {
+        const std::int64_t sx = pick(x - b.x, b.sx, b.w, b.sw), sy = pick(y - b.y, b.sy, b.h, b.sh);
+        if (sx < 0 || sy < 0 || sx >= c.z.srcWidth || sy >= c.z.srcHeight) continue;
+        const std::uint32_t s = src.at(static_cast<int>(sx), static_cast<int>(sy));
+        std::uint32_t& d = want[static_cast<std::size_t>(y * c.z.dstWidth + x)];
+        if (!blend) {
+          d = s;
+          continue;
+        }
+        std::uint32_t mixed = 0;
+        for (int shift : {0, 8, 16})
+          mixed |= ((((s >> shift) & 0xFFu) * alpha + ((d >> shift) & 0xFFu) * (255 - alpha) + 127) / 255) << shift;
+        d = mixed;
+      }
+    if (blend)
+      ASSERT_TRUE(alphaBlend(dst.dc, b.x - at.x, b.y - at.y, b.w, b.h, src.dc, b.sx - from.x, b.sy - from.y, b.sw,
+                             b.sh, static_cast<std::uint8_t>(alpha)));
+    else
+      ASSERT_TRUE(stretchBlt(dst.dc, b.x - at.x, b.y - at.y, b.w, b.h, src.dc, b.sx - from.x, b.sy - from.y, b.sw,
+                             b.sh, Rop::SrcCopy));
+    ASSERT_EQ(test::pixels(*dst.bitmap), want)
+        << (blend ? "alphaBlend " : "stretchBlt ") << b.sw << "x" << b.sh << " -> " << b.w << "x" << b.h << " at "
+        << b.x << "," << b.y << " from " << b.sx << "," << b.sy;
   }
 }
 
