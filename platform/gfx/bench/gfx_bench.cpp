@@ -107,6 +107,17 @@ void BM_HalftoneStretch_200x150_to_48x36(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 48 * 36 * 4));
 }
 
+// Along one axis only: a bar stretched to its height.
+void BM_HalftoneStretch_100x10_to_100x40(benchmark::State& state) {
+  Surface src(100, 10), dst(100, 40);
+  dst.dc.setStretchMode(StretchMode::Halftone);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(stretchBlt(dst.dc, 0, 0, 100, 40, src.dc, 0, 0, 100, 10, Rop::SrcCopy));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 100 * 40 * 4));
+}
+
 void BM_HalftoneStretch_40x90_to_100x30(benchmark::State& state) {
   Surface src(40, 90), dst(100, 30);
   dst.dc.setStretchMode(StretchMode::Halftone);
@@ -156,6 +167,7 @@ BENCHMARK(BM_HalftoneNineSlice_18x21_to_100x30);
 BENCHMARK(BM_HalftoneNineSlice_18x21_to_varying);
 BENCHMARK(BM_HalftoneStretch_200x150_to_48x36);
 BENCHMARK(BM_HalftoneStretch_40x90_to_100x30);
+BENCHMARK(BM_HalftoneStretch_100x10_to_100x40);
 BENCHMARK(BM_Memcpy_13x13);
 BENCHMARK(BM_DcBlit_13x13);
 BENCHMARK(BM_DcBlit_13x13_CellOfStrip);

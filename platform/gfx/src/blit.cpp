@@ -489,10 +489,16 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
         sums[1] = channel(p[0], 8) << 16;
         sums[2] = channel(p[0], 0) << 16;
       } else if (run.count == 2) {
-        const std::uint32_t w0 = wx[run.offset], w1 = wx[run.offset + 1];
-        sums[0] = w0 * channel(p[0], 16) + w1 * channel(p[1], 16);
-        sums[1] = w0 * channel(p[0], 8) + w1 * channel(p[1], 8);
-        sums[2] = w0 * channel(p[0], 0) + w1 * channel(p[1], 0);
+        // w0 a + w1 b with w0 + w1 = 65536: (b << 16) + w0 (a - b).
+        const auto w0 = static_cast<std::int32_t>(wx[run.offset]);
+        auto mix = [&](int shift) {
+          const auto a = static_cast<std::int32_t>(channel(p[0], shift));
+          const auto b = static_cast<std::int32_t>(channel(p[1], shift));
+          return static_cast<std::uint32_t>((b << 16) + w0 * (a - b));
+        };
+        sums[0] = mix(16);
+        sums[1] = mix(8);
+        sums[2] = mix(0);
       } else {
         weighted(p, wx + run.offset, run.count, sums[0], sums[1], sums[2]);
       }
@@ -501,8 +507,12 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
   };
 
   // Writes value(k) for each run k, repeated over the cells of the run.
+  // A copy writes straight into the destination row (and copies that row
+  // down the run); other operations go through `out`.
+  const bool direct = rop == Rop::SrcCopy;
+  std::uint32_t* target = out;
   auto emit = [&](auto value) {
-    std::uint32_t* o = out;
+    std::uint32_t* o = target;
     for (std::size_t k = 0; k < runsX; ++k) {
       const std::uint32_t v = value(k);
       const std::uint32_t rep = ax.runs[k].repeat;
@@ -557,17 +567,22 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
   for (const AreaRun& run : ay.runs) {
     const std::uint32_t* wy = ay.weight.data() + run.offset;
     const i64 y0 = run.first;
+    if (direct) target = s.dst->row(static_cast<int>(yy)) + ax.lo;
     if (run.count == 1) {
       if (reuse) oneRowOfSums(sumsOf(y0, nullptr));
       else oneRow(sourceRow(y0));
     } else if (run.count == 2) {
-      const std::uint64_t w0 = wy[0], w1 = wy[1];
+      // As along x: w0 a + w1 b = (b << 16) + w0 (a - b), one product each.
+      const auto w0 = static_cast<std::int64_t>(wy[0]);
       const std::uint32_t* h0 = sumsOf(y0, sc.sums.data());
       const std::uint32_t* h1 = sumsOf(y0 + 1, sc.second.data());
       emit([&](std::size_t k) {
         const std::uint32_t* a = h0 + 3 * k;
         const std::uint32_t* b = h1 + 3 * k;
-        return pack(w0 * a[0] + w1 * b[0], w0 * a[1] + w1 * b[1], w0 * a[2] + w1 * b[2]);
+        auto mix = [&](int c) {
+          return static_cast<std::uint64_t>((std::int64_t{b[c]} << 16) + w0 * (std::int64_t{a[c]} - b[c]));
+        };
+        return pack(mix(0), mix(1), mix(2));
       });
     } else {
       grow(sc.acc, stride);
@@ -580,8 +595,13 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
       }
       emit([&](std::size_t k) { return pack(acc[3 * k], acc[3 * k + 1], acc[3 * k + 2]); });
     }
-    for (std::uint32_t t = 0; t < run.repeat; ++t, ++yy)
-      combine(rop, s.dst->row(static_cast<int>(yy)) + ax.lo, out, ax.hi - ax.lo, kColorMask);
+    if (direct) {
+      for (std::uint32_t t = 1; t < run.repeat; ++t)
+        std::memcpy(s.dst->row(static_cast<int>(yy + t)) + ax.lo, target, n * sizeof(std::uint32_t));
+      yy += run.repeat;
+    } else {
+      for (std::uint32_t t = 0; t < run.repeat; ++t, ++yy) combine(rop, s.dst->row(static_cast<int>(yy)) + ax.lo, out, ax.hi - ax.lo, kColorMask);
+    }
   }
   sc.trim();
 }
