@@ -433,9 +433,8 @@ constexpr std::uint32_t kHalf16 = std::uint32_t{1} << 15;
 inline std::uint32_t channel(std::uint32_t v, int shift) { return (v >> shift) & 0xFFu; }
 
 // Weighted sums of red, green and blue of `count` pixels (each below 2^24, the
-// weights summing to 65536).
-// Red and blue travel in one 64-bit word, 32 bits apart, where neither sum can
-// reach the other.
+// weights summing to 65536). Red and blue travel in one 64-bit word, 32 bits
+// apart, where neither sum can reach the other.
 inline void weighted(const std::uint32_t* p, const std::uint32_t* w, std::uint32_t count,
                      std::uint32_t& r, std::uint32_t& g, std::uint32_t& b) {
   std::uint64_t rb = 0;
@@ -455,7 +454,10 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
   HalftoneScratch& sc = halftoneScratch();
   const AreaAxis& ax = axisFor(sc, {s.dx0, w, s.sx0, sw, area.left, area.right, s.src->width()}, sc.ax);
   const AreaAxis& ay = axisFor(sc, {s.dy0, h, s.sy0, sh, area.top, area.bottom, s.src->height()}, sc.ay);
-  if (ax.empty() || ay.empty()) return;
+  if (ax.empty() || ay.empty()) {
+    sc.trim();
+    return;
+  }
 
   const SourceView view(*s.src, *s.dst);
   const auto n = static_cast<std::size_t>(ax.hi - ax.lo);
@@ -506,11 +508,11 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
     }
   };
 
-  // Writes value(k) for each run k, repeated over the cells of the run.
   // A copy writes straight into the destination row (and copies that row
   // down the run); other operations go through `out`.
   const bool direct = rop == Rop::SrcCopy;
   std::uint32_t* target = out;
+  // Writes value(k) for each run k, repeated over the cells of the run.
   auto emit = [&](auto value) {
     std::uint32_t* o = target;
     for (std::size_t k = 0; k < runsX; ++k) {
@@ -552,7 +554,8 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
                      rowCount * static_cast<i64>(runsX) <= (i64{1} << 20);
   if (reuse) {
     grow(sc.sums, stride * static_cast<std::size_t>(rowCount));
-    for (i64 r = 0; r < rowCount; ++r) horizontal(firstRow + r, sc.sums.data() + stride * static_cast<std::size_t>(r));
+    for (i64 r = 0; r < rowCount; ++r)
+      horizontal(firstRow + r, sc.sums.data() + stride * static_cast<std::size_t>(r));
   } else {
     grow(sc.sums, stride);
     grow(sc.second, stride);
@@ -600,7 +603,8 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
         std::memcpy(s.dst->row(static_cast<int>(yy + t)) + ax.lo, target, n * sizeof(std::uint32_t));
       yy += run.repeat;
     } else {
-      for (std::uint32_t t = 0; t < run.repeat; ++t, ++yy) combine(rop, s.dst->row(static_cast<int>(yy)) + ax.lo, out, ax.hi - ax.lo, kColorMask);
+      for (std::uint32_t t = 0; t < run.repeat; ++t, ++yy)
+        combine(rop, s.dst->row(static_cast<int>(yy)) + ax.lo, out, ax.hi - ax.lo, kColorMask);
     }
   }
   sc.trim();
