@@ -382,9 +382,15 @@ TEST(StretchBlt, HalftoneMatchesThePlainRuleOnTheControlsShapes) {
                          Block{-5, -5, 90, 60, -2, -3, 6, 5}, Block{0, 0, 64, 1, 5, 5, 1, 1},
                          Block{2, 2, 50, 40, -20, 10, 50, 5}, Block{0, 0, 33, 17, 0, 0, 33, 40},
                          // Long enough for the two cells of a split to tie.
-                         Block{0, 0, 131073, 1, 0, 0, 131072, 1}})
+                         Block{0, 0, 131073, 1, 0, 0, 131072, 1},
+                         // Blocks far larger than any bitmap, either way.
+                         Block{-1000000000, 0, 2000000000, 5, 0, 0, 7, 3},
+                         Block{0, 0, 5, 3, -1000000000, 0, 2000000000, 3}})
     for (bool clip : {false, true}) {
-      const Rect middle{b.x + b.w / 4, b.y + b.h / 4, b.x + b.w * 3 / 4 + 1, b.y + b.h * 3 / 4 + 1};
+      auto at = [](int from, int length, int quarters) {
+        return static_cast<int>(std::min<std::int64_t>(from + std::int64_t{length} * quarters / 4, 32767));
+      };
+      const Rect middle{at(b.x, b.w, 1), at(b.y, b.h, 1), at(b.x, b.w, 3) + 1, at(b.y, b.h, 3) + 1};
       // Bitmaps that hold the block and a margin, up to the largest side.
       auto side = [](int end) { return std::min(std::max(end, 1) + 2, 32767); };
       const Sizes z{side(b.x + b.w), side(b.y + b.h), side(b.sx + b.sw), side(b.sy + b.sh)};
