@@ -1,19 +1,9 @@
 #include "foundation/type_info.h"
 
-#include <cctype>
 #include <string>
 
 namespace foundation {
 namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 template <class T, class Key, class Match>
 const T* findIn(const std::vector<T>& v, Key key, Match match) {
@@ -73,13 +63,13 @@ Variant call(Object& o, const MethodInfo* m, std::vector<Variant>& args) {
 }  // namespace
 
 const PropertyInfo* ClassInfo::findProperty(std::string_view n) const {
-  return findIn(properties, n, [](const PropertyInfo& p, std::string_view k) { return sameName(p.name, k); });
+  return findIn(properties, n, [](const PropertyInfo& p, std::string_view k) { return equalsNoCase(p.name, k); });
 }
 const PropertyInfo* ClassInfo::findProperty(DispId id) const {
   return findIn(properties, id, [](const PropertyInfo& p, DispId k) { return p.id == k; });
 }
 const MethodInfo* ClassInfo::findMethod(std::string_view n) const {
-  return findIn(methods, n, [](const MethodInfo& m, std::string_view k) { return sameName(m.name, k); });
+  return findIn(methods, n, [](const MethodInfo& m, std::string_view k) { return equalsNoCase(m.name, k); });
 }
 const MethodInfo* ClassInfo::findMethod(DispId id) const {
   return findIn(methods, id, [](const MethodInfo& m, DispId k) { return m.id == k; });
@@ -88,7 +78,7 @@ const EventInfo* ClassInfo::findEvent(DispId id) const {
   return findIn(events, id, [](const EventInfo& e, DispId k) { return e.id == k; });
 }
 const EventInfo* ClassInfo::findEvent(std::string_view n) const {
-  return findIn(events, n, [](const EventInfo& e, std::string_view k) { return sameName(e.name, k); });
+  return findIn(events, n, [](const EventInfo& e, std::string_view k) { return equalsNoCase(e.name, k); });
 }
 
 Variant getProperty(Object& o, std::string_view name, const std::vector<Variant>& index) {

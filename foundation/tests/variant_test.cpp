@@ -107,5 +107,19 @@ TEST(Variant, SameAsComparesValuesNotWidths) {
   EXPECT_FALSE(Variant(f1).sameAs(Variant(f2)));
 }
 
+// Names and the words True and False: ASCII letters without case, every
+// other byte as it is.
+TEST(Variant, EqualsNoCaseFoldsOnlyAsciiLetters) {
+  struct Case {
+    const char *a, *b;
+    bool equal;
+  } cases[] = {
+      {"Caption", "cAPTION", true}, {"", "", true},           {"Value", "Values", false},
+      {"a1_", "A1_", true},         {"[", "{", false},        {"\xC3\x89", "\xC3\xA9", false},
+      {"True", "TRUE", true},       {"True", "Tru", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(equalsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
+
 }  // namespace
 }  // namespace foundation

@@ -1,25 +1,13 @@
 #include "host/registry.h"
 
-#include <cctype>
-
 namespace host {
-namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-}  // namespace
+using foundation::equalsNoCase;
 
 void Registry::add(const foundation::ClassInfo& info) {
   // A class registered again replaces the earlier registration.
   for (auto& c : classes_)
-    if (sameName(c->progId(), info.progId())) {
+    if (equalsNoCase(c->progId(), info.progId())) {
       c = &info;
       return;
     }
@@ -29,7 +17,7 @@ void Registry::add(const foundation::ClassInfo& info) {
 const foundation::ClassInfo* Registry::find(std::string_view id) const {
   bool qualified = id.find('.') != std::string_view::npos;
   for (const auto* c : classes_)
-    if (qualified ? sameName(c->progId(), id) : sameName(c->name, id)) return c;
+    if (qualified ? equalsNoCase(c->progId(), id) : equalsNoCase(c->name, id)) return c;
   return nullptr;
 }
 

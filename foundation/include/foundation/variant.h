@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "gfx/picture.h"
@@ -111,5 +112,9 @@ class Variant {
 // Booleans as the interface sees them.
 constexpr std::int16_t kTrue = -1;
 constexpr std::int16_t kFalse = 0;
+
+// Equal but for the case of ASCII letters, as the platform compares names
+// (members, classes) and the words "True" and "False".
+bool equalsNoCase(std::string_view a, std::string_view b);
 
 }  // namespace foundation
