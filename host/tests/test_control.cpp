@@ -46,16 +46,10 @@ foundation::ClassInfo build(const char* name, bool container) {
       })
       .event("Click", kEvClick)
       .event("DblClick", kEvDblClick)
-      .event("KeyPress", kEvKeyPress, {foundation::byRef("KeyAscii", VarType::I2)})
-      .event("MouseDown", kEvMouseDown,
-             {foundation::byRef("Button", VarType::I2), foundation::byRef("Shift", VarType::I2),
-              foundation::byRef("X", VarType::R4), foundation::byRef("Y", VarType::R4)})
-      .event("MouseUp", kEvMouseUp,
-             {foundation::byRef("Button", VarType::I2), foundation::byRef("Shift", VarType::I2),
-              foundation::byRef("X", VarType::R4), foundation::byRef("Y", VarType::R4)})
-      .event("MouseMove", kEvMouseMove,
-             {foundation::byRef("Button", VarType::I2), foundation::byRef("Shift", VarType::I2),
-              foundation::byRef("X", VarType::R4), foundation::byRef("Y", VarType::R4)})
+      .event("KeyPress", kEvKeyPress, foundation::keyPressParams())
+      .event("MouseDown", kEvMouseDown, foundation::mouseEventParams())
+      .event("MouseUp", kEvMouseUp, foundation::mouseEventParams())
+      .event("MouseMove", kEvMouseMove, foundation::mouseEventParams())
       .event("Tick", kEvTick)
       .enumeration("skPBAlign", {{"左对齐", 0}, {"居中", 1}});
   if (container) b.container();

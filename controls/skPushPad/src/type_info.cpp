@@ -13,9 +13,6 @@ namespace skPushPadLib {
 
 namespace {
 
-using foundation::byRef;
-using foundation::VarType;
-
 using foundation::vbId;
 
 foundation::ClassInfo build() {
@@ -46,23 +43,16 @@ foundation::ClassInfo build() {
             "skPPCaption3DFlagConst")
       .prop("CaptionShadowColor", vbId(0), &C::CaptionShadowColor, &C::setCaptionShadowColor);
 
-  const auto mouse = [] {
-    return std::vector{byRef("Button", VarType::I2), byRef("Shift", VarType::I2),
-                       byRef("X", VarType::R4), byRef("Y", VarType::R4)};
-  };
-  const auto key = [] {
-    return std::vector{byRef("KeyCode", VarType::I2), byRef("Shift", VarType::I2)};
-  };
   b.event("MouseLeave", EvMouseLeave)
       .event("MouseInto", EvMouseInto)
       .event("Click", EvClick)
       .event("DblClick", EvDblClick)
-      .event("KeyDown", EvKeyDown, key())
-      .event("KeyPress", EvKeyPress, {byRef("KeyAscii", VarType::I2)})
-      .event("KeyUp", EvKeyUp, key())
-      .event("MouseDown", EvMouseDown, mouse())
-      .event("MouseMove", EvMouseMove, mouse())
-      .event("MouseUp", EvMouseUp, mouse());
+      .event("KeyDown", EvKeyDown, foundation::keyEventParams())
+      .event("KeyPress", EvKeyPress, foundation::keyPressParams())
+      .event("KeyUp", EvKeyUp, foundation::keyEventParams())
+      .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
+      .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
+      .event("MouseUp", EvMouseUp, foundation::mouseEventParams());
 
   b.enumeration("EnumTextAlignment",
                 {{"左对齐", TextAlignLeft}, {"居中", TextAlignCenter}, {"右对齐", TextAlignRight}})

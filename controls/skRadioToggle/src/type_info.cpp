@@ -33,20 +33,17 @@ foundation::ClassInfo build() {
       .prop("UseMaskColor", foundation::vbId(1), &C::UseMaskColor, &C::setUseMaskColor)
       .prop("BackStyle", foundation::vbId(0), &C::BackStyle, &C::setBackStyle, "skRDBackStyleConst");
 
-  const auto key = [](const char* name) { return byRef(name, VarType::I2); };
-  const std::vector<foundation::ParamInfo> mouse{key("Button"), key("Shift"),
-                                                 byRef("X", VarType::R4), byRef("Y", VarType::R4)};
   b.event("MouseInto", EvMouseInto)
       .event("MouseLeave", EvMouseLeave)
       .event("ValueChange", EvValueChange, {byRef("Value", VarType::Bool)})
       .event("Click", EvClick)
       .event("DblClick", EvDblClick)
-      .event("KeyDown", EvKeyDown, {key("KeyCode"), key("Shift")})
-      .event("KeyPress", EvKeyPress, {key("KeyAscii")})
-      .event("KeyUp", EvKeyUp, {key("KeyCode"), key("Shift")})
-      .event("MouseDown", EvMouseDown, mouse)
-      .event("MouseMove", EvMouseMove, mouse)
-      .event("MouseUp", EvMouseUp, mouse);
+      .event("KeyDown", EvKeyDown, foundation::keyEventParams())
+      .event("KeyPress", EvKeyPress, foundation::keyPressParams())
+      .event("KeyUp", EvKeyUp, foundation::keyEventParams())
+      .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
+      .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
+      .event("MouseUp", EvMouseUp, foundation::mouseEventParams());
 
   b.enumeration("EnumAlignment", {{"左对齐", AlignLeft}, {"右对齐", AlignRight}})
       .enumeration("skRDBackStyleConst",

@@ -7,7 +7,6 @@
 
 namespace skShapePadLib {
 
-using foundation::byRef;
 using foundation::VarType;
 
 namespace {
@@ -37,17 +36,14 @@ foundation::ClassInfo build() {
       .prop("ForeColor", foundation::kDispIdForeColor, &C::ForeColor, &C::setForeColor);
 
   // Mouse positions are the surface's pixels, as they come.
-  const auto key = [](const char* name) { return byRef(name, VarType::I2); };
-  const std::vector<foundation::ParamInfo> mouse{key("Button"), key("Shift"),
-                                                 byRef("X", VarType::R4), byRef("Y", VarType::R4)};
   b.event("Click", EvClick)
       .event("DblClick", EvDblClick)
-      .event("KeyDown", EvKeyDown, {key("KeyCode"), key("Shift")})
-      .event("KeyPress", EvKeyPress, {key("KeyAscii")})
-      .event("KeyUp", EvKeyUp, {key("KeyCode"), key("Shift")})
-      .event("MouseDown", EvMouseDown, mouse)
-      .event("MouseMove", EvMouseMove, mouse)
-      .event("MouseUp", EvMouseUp, mouse)
+      .event("KeyDown", EvKeyDown, foundation::keyEventParams())
+      .event("KeyPress", EvKeyPress, foundation::keyPressParams())
+      .event("KeyUp", EvKeyUp, foundation::keyEventParams())
+      .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
+      .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
+      .event("MouseUp", EvMouseUp, foundation::mouseEventParams())
       .event("MouseInto", EvMouseInto)
       .event("MouseLeave", EvMouseLeave);
 

@@ -208,4 +208,15 @@ class ClassBuilder {
 inline ParamInfo byRef(std::string name, VarType t) { return {std::move(name), t, true, false}; }
 inline ParamInfo byVal(std::string name, VarType t) { return {std::move(name), t, false, false}; }
 
+// The parameters of the standard events, all by reference: MouseDown,
+// MouseMove, MouseUp; KeyDown, KeyUp; KeyPress.
+inline std::vector<ParamInfo> mouseEventParams() {
+  return {byRef("Button", VarType::I2), byRef("Shift", VarType::I2), byRef("X", VarType::R4),
+          byRef("Y", VarType::R4)};
+}
+inline std::vector<ParamInfo> keyEventParams() {
+  return {byRef("KeyCode", VarType::I2), byRef("Shift", VarType::I2)};
+}
+inline std::vector<ParamInfo> keyPressParams() { return {byRef("KeyAscii", VarType::I2)}; }
+
 }  // namespace foundation

@@ -15,8 +15,6 @@ using foundation::vbId;
 
 foundation::ClassInfo buildScrollerClassInfo(const char* library, const char* className,
                                              foundation::DispId enabledId) {
-  using foundation::byRef;
-  using foundation::VarType;
   using C = ScrollBar;
   foundation::ClassBuilder<C> b(library, className);
   b.prop("Enabled", enabledId, &C::Enabled, &C::setEnabled)
@@ -30,12 +28,9 @@ foundation::ClassInfo buildScrollerClassInfo(const char* library, const char* cl
       .prop("MouseIcon", vbId(1), &C::MouseIcon, &C::setMouseIcon)
       .getOnly("hwnd", vbId(0), &C::hwnd);
 
-  const auto key = [] {
-    return std::vector{byRef("KeyCode", VarType::I2), byRef("Shift", VarType::I2)};
-  };
-  b.event("KeyDown", EvKeyDown, key())
-      .event("KeyPress", EvKeyPress, {byRef("KeyAscii", VarType::I2)})
-      .event("KeyUp", EvKeyUp, key())
+  b.event("KeyDown", EvKeyDown, foundation::keyEventParams())
+      .event("KeyPress", EvKeyPress, foundation::keyPressParams())
+      .event("KeyUp", EvKeyUp, foundation::keyEventParams())
       .event("Change", EvChange)
       .event("Scroll", EvScroll)
       .event("MouseUp", EvMouseUp);
