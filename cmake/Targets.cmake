@@ -53,3 +53,17 @@ function(sk_scenario_test name script expected)
   get_filename_component(_expected ${expected} ABSOLUTE)
   add_test(NAME ${name} COMMAND skrun --golden ${_expected} ${_script})
 endfunction()
+
+# sk_scenario_tests(folder PREFIX p [SUFFIX s]): an sk_scenario_test named
+# pNAMEs for every folder/NAME.skr that has its NAME.log beside it.
+function(sk_scenario_tests folder)
+  cmake_parse_arguments(A "" "PREFIX;SUFFIX" "" ${ARGN})
+  file(GLOB _scripts ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.skr)
+  foreach(script ${_scripts})
+    get_filename_component(_name ${script} NAME_WE)
+    string(REGEX REPLACE "[.]skr$" ".log" _log ${script})
+    if(EXISTS ${_log})
+      sk_scenario_test(${A_PREFIX}${_name}${A_SUFFIX} ${script} ${_log})
+    endif()
+  endforeach()
+endfunction()
