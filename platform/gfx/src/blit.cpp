@@ -514,6 +514,10 @@ void halftone(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop r
   std::uint32_t* target = out;
   // Writes value(k) for each run k, repeated over the cells of the run.
   auto emit = [&](auto value) {
+    if (runsX == n) {  // one cell per run (one to one, or shrinking)
+      for (std::size_t k = 0; k < n; ++k) target[k] = value(k);
+      return;
+    }
     std::uint32_t* o = target;
     for (std::size_t k = 0; k < runsX; ++k) {
       const std::uint32_t v = value(k);
