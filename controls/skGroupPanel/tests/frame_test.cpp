@@ -295,11 +295,7 @@ TEST(FrameEvents, ClicksAndTheDragAndDropNotificationsComeOutAsItsEvents) {
 
 // --- persistence ----------------------------------------------------------------------------
 
-std::vector<std::string> keys(const host::PropertyStore& s) {
-  std::vector<std::string> k;
-  for (const auto& [key, value] : s.entries()) k.push_back(key);
-  return k;
-}
+using control_testing::keys;
 
 TEST(FramePersistence, NewFrameIsCaptionedWithItsNameAndStoresNothing) {
   Harness h;

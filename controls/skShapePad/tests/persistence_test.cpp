@@ -12,11 +12,7 @@ namespace {
 
 using foundation::Variant;
 
-std::vector<std::string> keys(const host::PropertyStore& s) {
-  std::vector<std::string> k;
-  for (const auto& [key, value] : s.entries()) k.push_back(key);
-  return k;
-}
+using control_testing::keys;
 
 const gfx::Rect kRect = gfx::Rect::xywh(10, 10, 150, 60);
 

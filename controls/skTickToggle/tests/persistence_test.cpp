@@ -10,12 +10,7 @@
 namespace skTickToggleLib::testing {
 namespace {
 
-
-std::vector<std::string> keys(const host::PropertyStore& s) {
-  std::vector<std::string> k;
-  for (const auto& [key, value] : s.entries()) k.push_back(key);
-  return k;
-}
+using control_testing::keys;
 
 void expectSameEntries(const host::PropertyStore& a, const host::PropertyStore& b) {
   ASSERT_EQ(keys(a), keys(b));

@@ -37,6 +37,12 @@ std::string joinLog(const std::vector<std::string>& lines) {
   return s;
 }
 
+std::vector<std::string> keys(const host::PropertyStore& store) {
+  std::vector<std::string> k;
+  for (const auto& [key, value] : store.entries()) k.push_back(key);
+  return k;
+}
+
 host::FormOptions withBackColor(foundation::OleColor back, host::FormOptions options) {
   options.backColor = back;
   return options;

@@ -17,6 +17,7 @@
 #include "gfx/objects.h"
 #include "host/control_site.h"
 #include "host/form.h"
+#include "host/property_store.h"
 #include "host/registry.h"
 #include "text/font.h"
 #include "win/window_system.h"
@@ -32,6 +33,9 @@ std::string formatArg(const foundation::Variant& v);
 
 // Log lines joined by single spaces.
 std::string joinLog(const std::vector<std::string>& lines);
+
+// The keys of a property store, in their order.
+std::vector<std::string> keys(const host::PropertyStore& store);
 
 // Form options with the given background colour.
 host::FormOptions withBackColor(foundation::OleColor back, host::FormOptions options = {});
