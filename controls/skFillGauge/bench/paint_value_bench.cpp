@@ -1,6 +1,7 @@
-// PaintValue on a 300 x 20 progress bar, through the Value setter: one
-// stretch of the frame's centre, one copy from the composed strip, the
-// refresh and ChangValue. Goal: under 10 microseconds.
+// PaintValue on a 300 x 20 progress bar, through the Value setter: one copy
+// of the frame's centre (stretched once when the frame was painted, kept
+// since), one copy from the composed strip, the refresh and ChangValue.
+// Goal: under 10 microseconds.
 
 #include <benchmark/benchmark.h>
 
