@@ -28,8 +28,9 @@ BrushPtr Dc::selectBrush(BrushPtr brush) {
   return brush;
 }
 
+// Null is the context's default font, which is what a fresh context holds,
+// so "select the previous one back" works for a context that had none.
 FontObjectPtr Dc::selectFont(FontObjectPtr font) {
-  if (!font) return nullptr;
   std::swap(font_, font);
   return font;
 }

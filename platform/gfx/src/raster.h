@@ -16,11 +16,7 @@ constexpr std::uint32_t kColorMask = 0x00FFFFFFu;
 // Value mask of a bitmap's pixels: 24 bits of colour or one bit.
 inline std::uint32_t valueMask(const Bitmap& b) { return b.monochrome() ? 1u : kColorMask; }
 
-// A colour drawn into a monochrome bitmap becomes the nearer of black and
-// white (white when r + g + b is at least 383), as solid brushes and pens do.
-inline std::uint32_t monoFromColor(Rgb c) {
-  return (unsigned{red(c)} + green(c) + blue(c)) >= 383u ? 1u : 0u;
-}
+using gfx::monoFromColor;
 inline std::uint32_t solidValue(const Bitmap& b, Rgb c) {
   return b.monochrome() ? monoFromColor(c) : (c & kColorMask);
 }

@@ -64,7 +64,7 @@ TEST(Dc, StartsWithThePlatformDefaults) {
   EXPECT_FALSE(dc.clip().has_value());
 }
 
-TEST(Dc, SelectingReturnsThePreviousObjectAndRefusesNull) {
+TEST(Dc, SelectingReturnsThePreviousObjectAndRefusesNullButAFont) {
   CountsUnchanged counts;
   Dc dc;
   auto b = std::make_shared<Bitmap>(4, 4);
@@ -77,6 +77,15 @@ TEST(Dc, SelectingReturnsThePreviousObjectAndRefusesNull) {
   EXPECT_EQ(dc.selectPen(Pen::stockBlack()), pen);
   EXPECT_EQ(dc.selectBrush(brush), Brush::stockWhite());
   EXPECT_EQ(dc.selectBrush(nullptr), nullptr);
+  {
+    // Null is a fresh context's default font, so the usual select-back
+    // releases a temporary font.
+    struct AnyFont : FontObject {};
+    FontObjectPtr font = std::make_shared<AnyFont>();
+    EXPECT_EQ(dc.selectFont(font), nullptr);
+    EXPECT_EQ(dc.selectFont(nullptr), font);
+  }
+  EXPECT_EQ(dc.font(), nullptr);
   EXPECT_EQ(dc.setTextColor(0x11223344), 0u);
   EXPECT_EQ(dc.textColor(), 0x223344u);  // colours are 24-bit
   EXPECT_EQ(dc.setBkMode(BkMode::Transparent), BkMode::Opaque);

@@ -1,5 +1,11 @@
 #include "test_util.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace gfx {
 namespace {
 
@@ -317,21 +323,28 @@ TEST(StretchBlt, HalftoneMatchesThePlainRuleOnRandomBlocks) {
   }
 }
 
-// Plain stretching and alphaBlend pick the source cell under each centre:
-// s0 + floor((2i + 1) * sn / (2 dn)); alphaBlend then mixes it in.
+// Plain stretching, alphaBlend and transparentBlt pick the source cell under
+// each centre: s0 + floor((2i + 1) * sn / (2 dn)); alphaBlend then mixes it
+// in, transparentBlt leaves out the cells of the mask colour.
 TEST(StretchBlt, PickingMatchesTheCentreRuleOnRandomBlocks) {
   CountsUnchanged counts;
   std::mt19937 rng(99);
   auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
-  for (int iteration = 0; iteration < 1500; ++iteration) {
+  constexpr std::uint32_t kMask = 0xFF00FF;
+  enum class Mode { Stretch, Blend, Transparent };
+  for (int iteration = 0; iteration < 2000; ++iteration) {
     const RandomCase c = randomCase(rng);
-    const bool blend = in(0, 1) == 0;
+    const Mode mode = static_cast<Mode>(in(0, 2));
     const auto alpha = static_cast<std::uint32_t>(in(0, 255));
     Canvas dst(c.z.dstWidth, c.z.dstHeight), src(c.z.srcWidth, c.z.srcHeight);
     for (Canvas* canvas : {&dst, &src})
       for (int y = 0; y < canvas->bitmap->height(); ++y)
         for (int x = 0; x < canvas->bitmap->width(); ++x) canvas->bitmap->setPixel(x, y, colour(rng));
+    if (mode == Mode::Transparent)  // a third of the source in the mask colour
+      for (int y = 0; y < src.bitmap->height(); ++y)
+        for (int x = 0; x < src.bitmap->width(); ++x)
+          if (in(0, 2) == 0) src.bitmap->setPixel(x, y, kMask);
     dst.dc.setOrigin({in(-6, 6), in(-6, 6)});
     src.dc.setOrigin({in(-3, 3), in(-3, 3)});
     const Point at = dst.dc.origin(), from = src.dc.origin();
@@ -348,7 +361,8 @@ TEST(StretchBlt, PickingMatchesTheCentreRuleOnRandomBlocks) {
         if (sx < 0 || sy < 0 || sx >= c.z.srcWidth || sy >= c.z.srcHeight) continue;
         const std::uint32_t s = src.at(static_cast<int>(sx), static_cast<int>(sy));
         std::uint32_t& d = want[static_cast<std::size_t>(y * c.z.dstWidth + x)];
-        if (!blend) {
+        if (mode == Mode::Transparent && s == kMask) continue;
+        if (mode != Mode::Blend) {
           d = s;
           continue;
         }
@@ -357,15 +371,24 @@ TEST(StretchBlt, PickingMatchesTheCentreRuleOnRandomBlocks) {
           mixed |= ((((s >> shift) & 0xFFu) * alpha + ((d >> shift) & 0xFFu) * (255 - alpha) + 127) / 255) << shift;
         d = mixed;
       }
-    if (blend)
-      ASSERT_TRUE(alphaBlend(dst.dc, b.x - at.x, b.y - at.y, b.w, b.h, src.dc, b.sx - from.x, b.sy - from.y, b.sw,
-                             b.sh, static_cast<std::uint8_t>(alpha)));
-    else
-      ASSERT_TRUE(stretchBlt(dst.dc, b.x - at.x, b.y - at.y, b.w, b.h, src.dc, b.sx - from.x, b.sy - from.y, b.sw,
-                             b.sh, Rop::SrcCopy));
+    const int dx = b.x - at.x, dy = b.y - at.y, sx = b.sx - from.x, sy = b.sy - from.y;
+    const char* name = "stretchBlt ";
+    switch (mode) {
+      case Mode::Stretch:
+        ASSERT_TRUE(stretchBlt(dst.dc, dx, dy, b.w, b.h, src.dc, sx, sy, b.sw, b.sh, Rop::SrcCopy));
+        break;
+      case Mode::Blend:
+        name = "alphaBlend ";
+        ASSERT_TRUE(alphaBlend(dst.dc, dx, dy, b.w, b.h, src.dc, sx, sy, b.sw, b.sh, static_cast<std::uint8_t>(alpha)));
+        break;
+      case Mode::Transparent:
+        name = "transparentBlt ";
+        ASSERT_TRUE(transparentBlt(dst.dc, dx, dy, b.w, b.h, src.dc, sx, sy, b.sw, b.sh, kMask));
+        break;
+    }
     ASSERT_EQ(test::pixels(*dst.bitmap), want)
-        << (blend ? "alphaBlend " : "stretchBlt ") << b.sw << "x" << b.sh << " -> " << b.w << "x" << b.h << " at "
-        << b.x << "," << b.y << " from " << b.sx << "," << b.sy;
+        << name << b.sw << "x" << b.sh << " -> " << b.w << "x" << b.h << " at " << b.x << "," << b.y << " from "
+        << b.sx << "," << b.sy;
   }
 }
 

@@ -213,15 +213,14 @@ class Painter {
  public:
   Painter(gfx::Dc& dc, const gfx::Rect& clip) : bmp_(*dc.bitmap()), clip_(clip) {
     color_ = dc.textColor();
-    const int luma = (gfx::red(color_) * 30 + gfx::green(color_) * 59 + gfx::blue(color_) * 11) / 100;
-    monoValue_ = luma >= 128 ? 1u : 0u;
+    monoValue_ = gfx::monoFromColor(color_);
     clip_ = clip_.intersect({0, 0, bmp_.width(), bmp_.height()});
   }
 
   void fill(const gfx::Rect& r, gfx::Rgb c) {
     const gfx::Rect a = r.intersect(clip_);
     if (a.empty()) return;
-    const std::uint32_t v = bmp_.monochrome() ? (c == 0xFFFFFF ? 1u : 0u) : c;
+    const std::uint32_t v = bmp_.monochrome() ? gfx::monoFromColor(c) : c;
     for (int y = a.top; y < a.bottom; ++y) std::fill(bmp_.row(y) + a.left, bmp_.row(y) + a.right, v);
   }
 
@@ -290,6 +289,15 @@ int lineWidthMax(const std::vector<Line>& lines) {
   return w;
 }
 
+// Coordinates are brought within this range before laying out, so that the
+// sums of positions, widths and origins below stay within int. It is far
+// beyond any bitmap, so nothing visible changes.
+constexpr int kFar = 1 << 28;
+int nearby(int v) { return std::clamp(v, -kFar, kFar); }
+gfx::Rect nearby(const gfx::Rect& r) {
+  return {nearby(r.left), nearby(r.top), nearby(r.right), nearby(r.bottom)};
+}
+
 // A fresh context's shared 1 x 1 stock bitmap is never drawn on.
 bool drawable(const gfx::Dc& dc) {
   return dc.bitmap() && dc.bitmap() != gfx::Bitmap::stockMono();
@@ -313,43 +321,45 @@ int drawText(gfx::Dc& dc, std::string_view text, gfx::Rect& rect, unsigned forma
   std::lock_guard lock(detail::textMutex());
   detail::trimCaches();
   const Font::Impl& fi = font.impl();
+  const gfx::Rect r = nearby(rect);
   Layout layout(fi, format);
-  const std::vector<Line> lines = layout.run(toUnits(text, !(format & DT_NOPREFIX)), rect.width());
+  const std::vector<Line> lines = layout.run(toUnits(text, !(format & DT_NOPREFIX)), r.width());
 
   const int lineHeight = fi.metrics.height + ((format & DT_EXTERNALLEADING) ? fi.metrics.externalLeading : 0);
-  const int total = lineHeight * static_cast<int>(lines.size());
+  const int total = gfx::saturate(std::int64_t{lineHeight} * static_cast<std::int64_t>(lines.size()));
   if (format & DT_CALCRECT) {
-    rect.right = rect.left + lineWidthMax(lines);
-    rect.bottom = rect.top + total;
+    rect.right = gfx::addSat(rect.left, lineWidthMax(lines));
+    rect.bottom = gfx::addSat(rect.top, total);
     return total;
   }
   if (lines.empty()) return 0;
 
   const bool single = format & DT_SINGLELINE;
-  int y = rect.top;
+  int y = r.top;
   if (single && (format & DT_VCENTER))
-    y = rect.top + (rect.height() - lineHeight) / 2;
+    y = r.top + (r.height() - lineHeight) / 2;
   else if (single && (format & DT_BOTTOM))
-    y = rect.bottom - lineHeight;
+    y = r.bottom - lineHeight;
 
   if (drawable(dc)) {
     gfx::Rect clip = dc.drawableArea();
-    const gfx::Point o = dc.origin();
+    const gfx::Point o{nearby(dc.origin().x), nearby(dc.origin().y)};
     if (!(format & DT_NOCLIP)) clip = clip.intersect(rect.offset(o.x, o.y));
     Painter painter(dc, clip);
     const bool opaque = dc.bkMode() == gfx::BkMode::Opaque;
     int ly = y;
     for (const Line& l : lines) {
-      int x = rect.left;
+      if (ly > kFar) break;  // every further line is far below any bitmap
+      int x = r.left;
       if (format & DT_CENTER)
-        x = (rect.left + rect.right - l.width) / 2;
+        x = (r.left + r.right - l.width) / 2;
       else if (format & DT_RIGHT)
-        x = rect.right - l.width;
+        x = r.right - l.width;
       painter.drawLine(l, fi, font.spec(), x + o.x, ly + o.y, opaque, dc.bkColor());
       ly += lineHeight;
     }
   }
-  if (single && (format & (DT_VCENTER | DT_BOTTOM))) return y - rect.top + lineHeight;
+  if (single && (format & (DT_VCENTER | DT_BOTTOM))) return y - r.top + lineHeight;
   return total;
 }
 
@@ -363,7 +373,8 @@ void textOut(gfx::Dc& dc, int x, int y, std::string_view text) {
   if (lines.empty() || !drawable(dc)) return;
   Painter painter(dc, dc.drawableArea());
   const gfx::Point d = dc.toDevice({x, y});
-  painter.drawLine(lines.front(), fi, font.spec(), d.x, d.y, dc.bkMode() == gfx::BkMode::Opaque,
+  painter.drawLine(lines.front(), fi, font.spec(), nearby(d.x), nearby(d.y),
+                   dc.bkMode() == gfx::BkMode::Opaque,
                    dc.bkColor());
 }
 

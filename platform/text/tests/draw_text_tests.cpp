@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "text_fixture.h"
@@ -315,6 +316,39 @@ TEST(DrawText, InvalidUtf8DrawsReplacementCharacters) {
   }
 }
 
+TEST(DrawText, FarOffRectanglesAndOriginsDrawWithoutOverflow) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* name;
+    gfx::Rect rect;
+    gfx::Point origin;
+    unsigned format;
+    bool inkShows;
+  } cases[] = {
+      {"whole int range, centred", {kMin, 0, kMax, 20}, {0, 0}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, true},
+      {"right edge at the end of int", {kMax - 5, 0, kMax, 20}, {0, 0}, DT_RIGHT, false},
+      {"left edge at the start of int", {kMin, kMin, kMin + 5, kMin + 5}, {0, 0}, DT_BOTTOM | DT_SINGLELINE, false},
+      {"origin far right", {0, 0, 100, 20}, {kMax, 0}, DT_CENTER, false},
+      {"origin far left, word break", {0, 0, 100, 20}, {kMin, kMin}, DT_WORDBREAK, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas cv;
+    cv.dc->setOrigin(c.origin);
+    gfx::Rect r = c.rect;
+    drawText(*cv.dc, "ab cd", r, c.format);
+    EXPECT_EQ(cv.inkCount() > 0, c.inkShows);
+    textOut(*cv.dc, kMax, kMin, "ab");
+  }
+  // Measuring from the end of int saturates instead of wrapping round.
+  Canvas cv;
+  gfx::Rect calc{kMax - 3, kMax - 3, kMax, kMax};
+  drawText(*cv.dc, "abcd", calc, DT_CALCRECT);
+  EXPECT_EQ(calc.right, kMax);
+  EXPECT_EQ(calc.bottom, kMax);
+}
+
 TEST(DrawText, BlendsOverAMonochromeBitmapWithoutHarm) {
   auto mono = std::make_shared<gfx::Bitmap>(30, 12, gfx::PixelFormat::Mono1);
   mono->fill(1);
@@ -326,6 +360,15 @@ TEST(DrawText, BlendsOverAMonochromeBitmapWithoutHarm) {
   drawText(dc, "ab", r, 0);
   EXPECT_EQ(mono->pixel(0, 0), 0u);
   EXPECT_EQ(mono->pixel(5, 0), 1u);
+  // Colours become the nearer of black and white, as brushes do: a
+  // near-white background and a near-black text.
+  mono->fill(0);
+  dc.setBkMode(gfx::BkMode::Opaque);
+  dc.setBkColor(0xFEFEFE);
+  dc.setTextColor(0x101010);
+  drawText(dc, "ab", r, 0);
+  EXPECT_EQ(mono->pixel(11, 11), 1u);  // background
+  EXPECT_EQ(mono->pixel(0, 0), 0u);    // ink
   dc.selectBitmap(gfx::Bitmap::stockMono());
   // A fresh context holds only its 1 x 1 stock bitmap: nothing breaks.
   gfx::Dc fresh;

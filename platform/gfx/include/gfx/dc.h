@@ -62,7 +62,9 @@ class Dc final : public GdiObject {
 
   // Device-space rectangle that drawing may touch: the bitmap ∩ the clip.
   Rect drawableArea() const;
-  Point toDevice(Point logical) const { return {logical.x + origin_.x, logical.y + origin_.y}; }
+  Point toDevice(Point logical) const {
+    return {addSat(logical.x, origin_.x), addSat(logical.y, origin_.y)};
+  }
 
  private:
   BitmapPtr bitmap_;

@@ -18,11 +18,28 @@ constexpr std::uint8_t red(Rgb c) { return static_cast<std::uint8_t>(c >> 16); }
 constexpr std::uint8_t green(Rgb c) { return static_cast<std::uint8_t>(c >> 8); }
 constexpr std::uint8_t blue(Rgb c) { return static_cast<std::uint8_t>(c); }
 
-// Round to the nearest integer, halves to the even neighbour. Used for every
-// real-to-integer conversion in the system.
-inline int roundHalfEven(double v) {
-  return static_cast<int>(std::nearbyint(v));  // default FP mode rounds half to even
+// A colour drawn into a monochrome bitmap becomes the nearer of black and
+// white (white, 1, when r + g + b is at least 383): brushes, pens and text alike.
+constexpr std::uint32_t monoFromColor(Rgb c) {
+  return (unsigned{red(c)} + green(c) + blue(c)) >= 383u ? 1u : 0u;
 }
+
+// Round to the nearest integer, halves to the even neighbour. Used for every
+// real-to-integer conversion in the system. Values beyond int saturate; NaN is 0.
+inline int roundHalfEven(double v) {
+  if (!(v == v)) return 0;
+  const double r = std::nearbyint(v);  // default FP mode rounds half to even
+  if (r >= 2147483647.0) return 2147483647;
+  if (r <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(r);
+}
+
+// A 64-bit sum or difference brought back into int, saturating: coordinates
+// from callers may be anywhere, and sums of them must never overflow.
+constexpr int saturate(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+constexpr int addSat(int a, int b) { return saturate(std::int64_t{a} + b); }
 
 struct Point {
   int x = 0;
@@ -43,15 +60,15 @@ struct Rect {
   int right = 0;
   int bottom = 0;
 
-  static constexpr Rect xywh(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
-  constexpr int width() const { return right - left; }
-  constexpr int height() const { return bottom - top; }
+  static constexpr Rect xywh(int x, int y, int w, int h) { return {x, y, addSat(x, w), addSat(y, h)}; }
+  constexpr int width() const { return saturate(std::int64_t{right} - left); }
+  constexpr int height() const { return saturate(std::int64_t{bottom} - top); }
   constexpr bool empty() const { return right <= left || bottom <= top; }
   constexpr bool contains(Point p) const {
     return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
   }
   constexpr Rect offset(int dx, int dy) const {
-    return {left + dx, top + dy, right + dx, bottom + dy};
+    return {addSat(left, dx), addSat(top, dy), addSat(right, dx), addSat(bottom, dy)};
   }
   constexpr Rect intersect(const Rect& o) const {
     Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
