@@ -158,6 +158,7 @@ struct WindowSystem::Impl {
     Impl& impl;
   };
   void endDispatch();
+  void fireTimer(Timer& t, std::uint64_t at);
 
   LResult send(Window* w, Msg msg, WParam wp, LParam lp);
   static bool hits(const Window* w, gfx::Point client);  // inside the client area and the shape

@@ -422,6 +422,8 @@ class KeysParser {
     if (ch == U' ') vk = VK_SPACE;
     // Ctrl with a letter types its control character (Ctrl+V is 22).
     char32_t typed = ch;
+    // A held Shift ("+a") types the capital, as the keyboard would.
+    if ((held_ & Shift) && ch >= U'a' && ch <= U'z') typed = ch - U'a' + U'A';
     if ((held_ & Ctrl) && vk >= 'A' && vk <= 'Z') typed = static_cast<char32_t>(vk - 'A' + 1);
     if (shifted) out_.push_back({KeyEvent::Down, VK_SHIFT, 0});
     if (vk) out_.push_back({KeyEvent::Down, vk, 0});

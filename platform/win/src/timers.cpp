@@ -14,8 +14,8 @@ constexpr std::uint32_t kMinInterval = 10;
 constexpr std::uint32_t kMaxInterval = 0x7FFFFFFF;
 constexpr std::int64_t kMsPerDay = 86'400'000;
 // After this many ticks in one advance the rest are merged, as the platform
-// merges the ticks a busy thread missed: every overdue timer is next due one
-// interval after its last missed due time.
+// merges the ticks a busy thread missed: every overdue timer ticks once more at
+// the end of the advance and is next due one interval after it.
 constexpr long kMaxTicksPerAdvance = 1'000'000;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
@@ -26,11 +26,27 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
+// One tick of `t`, which is next due one interval after `at` unless the tick
+// re-arms it. `t` may be gone when this returns.
+void WindowSystem::Impl::fireTimer(Timer& t, std::uint64_t at) {
+  const Hwnd hwnd = t.hwnd;
+  const std::uint32_t id = t.id;
+  const std::shared_ptr<const TimerProc> proc = t.proc;
+  t.due = at + t.interval;
+  if (proc) {
+    DispatchScope scope(*this);
+    (*proc)(hwnd, id);
+  } else if (Window* w = find(hwnd)) {
+    send(w, WM_TIMER, id, 0);
+  }
+}
+
 std::uint64_t WindowSystem::now() const { return impl_->now; }
 
 void WindowSystem::setTimer(Hwnd hwnd, std::uint32_t id, std::uint32_t intervalMs, TimerProc proc) {
   Impl& I = *impl_;
   if (hwnd && !I.find(hwnd)) return;
+  if (!hwnd && !proc) return;  // a timer of no window has nowhere else to go
   const std::uint32_t interval = std::clamp(intervalMs, kMinInterval, kMaxInterval);
   auto fn = proc ? std::make_shared<const TimerProc>(std::move(proc)) : nullptr;
   for (Timer& t : I.timers) {
@@ -78,8 +94,17 @@ void WindowSystem::advance(std::uint64_t ms) {
   const std::uint64_t target = ms > kClockLimit - I.now ? kClockLimit : I.now + ms;
   for (long ticks = 0;; ++ticks) {
     if (ticks == kMaxTicksPerAdvance) {
+      I.now = target;
+      std::vector<std::pair<Hwnd, std::uint32_t>> merged;
       for (Timer& t : I.timers)
-        if (t.due <= target) t.due += ((target - t.due) / t.interval + 1) * t.interval;
+        if (t.due <= target) merged.emplace_back(t.hwnd, t.id);
+      for (const auto& [hwnd, id] : merged) {
+        // An earlier merged tick may have killed or re-armed this one.
+        auto it = std::find_if(I.timers.begin(), I.timers.end(),
+                               [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+        if (it == I.timers.end() || it->due > target) continue;
+        I.fireTimer(*it, target);
+      }
       break;
     }
     Timer* next = nullptr;
@@ -88,16 +113,7 @@ void WindowSystem::advance(std::uint64_t ms) {
         next = &t;
     if (!next) break;
     I.now = std::max(I.now, next->due);
-    const Hwnd hwnd = next->hwnd;
-    const std::uint32_t id = next->id;
-    const std::shared_ptr<const TimerProc> proc = next->proc;
-    next->due += next->interval;  // a re-arm inside the tick overrides this
-    if (proc) {
-      Impl::DispatchScope scope(I);
-      (*proc)(hwnd, id);
-    } else if (Window* w = I.find(hwnd)) {
-      I.send(w, WM_TIMER, id, 0);
-    }
+    I.fireTimer(*next, next->due);
   }
   I.now = target;
   I.advancing = false;

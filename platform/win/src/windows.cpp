@@ -311,6 +311,9 @@ Hwnd WindowSystem::setParent(Hwnd hwnd, Hwnd newParent) {
   }
   const Hwnd previous = w->parent ? w->parent->hwnd : 0;
   if (w->parent == p) return previous;
+  // A child floated onto the screen (a drop-down list) stays owned by the
+  // top-level window it came from, so it dies with it and never outlives it.
+  const Hwnd formerTop = w->parent ? I.topLevelOf(w->parent)->hwnd : 0;
   I.removeFromSiblings(w);
   w->parent = p;
   if (p) {
@@ -319,6 +322,7 @@ Hwnd WindowSystem::setParent(Hwnd hwnd, Hwnd newParent) {
     w->owner = 0;
   } else {
     w->style &= ~WS_CHILD;
+    if (formerTop) w->owner = formerTop;
     I.placeTopLevelOnTop(w);
   }
   I.changed(hwnd);

@@ -199,6 +199,8 @@ TEST_F(Keys, SynthesizedKeystrokesReachTheFocusedWindow) {
               "e1 WM_SYSKEYUP 18"}},
       {"A", {"e1 WM_KEYDOWN 16", "e1 WM_KEYDOWN 65", "e1 WM_CHAR 65", "e1 WM_KEYUP 65",
              "e1 WM_KEYUP 16"}},
+      {"+a", {"e1 WM_KEYDOWN 16", "e1 WM_KEYDOWN 65", "e1 WM_CHAR 65", "e1 WM_KEYUP 65",
+              "e1 WM_KEYUP 16"}},
       {"{Enter}~", {"e1 WM_KEYDOWN 13", "e1 WM_CHAR 13", "e1 WM_KEYUP 13", "e1 WM_KEYDOWN 13",
                     "e1 WM_CHAR 13", "e1 WM_KEYUP 13"}},
       {"{+}{}}", {"e1 WM_CHAR 43", "e1 WM_CHAR 125"}},

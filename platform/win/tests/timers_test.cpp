@@ -98,10 +98,15 @@ TEST_F(Timers, ATimerThatReArmsForeverCannotHangAnAdvance) {
 
 TEST_F(Timers, AHugeAdvanceMergesMissedTicksAndTheClockEnds) {
   long n = 0;
-  d.ws.setTimer(w, 1, 10, [&](Hwnd, std::uint32_t) { ++n; });
-  d.ws.advance(20'000'005);  // two million ticks due
-  EXPECT_EQ(n, 1'000'000);
-  EXPECT_EQ(d.ws.nextDue(), 20'000'010u);
+  std::uint64_t lastTick = 0;
+  d.ws.setTimer(w, 1, 10, [&](Hwnd, std::uint32_t) {
+    ++n;
+    lastTick = d.ws.now();
+  });
+  d.ws.advance(20'000'005);  // two million ticks due: a million, then one merged
+  EXPECT_EQ(n, 1'000'001);
+  EXPECT_EQ(lastTick, 20'000'005u);  // the merged tick sees the end of the wait
+  EXPECT_EQ(d.ws.nextDue(), 20'000'015u);
   d.ws.advance(std::numeric_limits<std::uint64_t>::max());
   const std::uint64_t end = d.ws.now();
   d.ws.advance(std::numeric_limits<std::uint64_t>::max());

@@ -151,6 +151,11 @@ TEST(Windows, SetParentFloatsAChildAndTakesItBack) {
   EXPECT_EQ(d.ws.rectInParent(list), gfx::Rect::xywh(110, 131, 100, 50));  // numbers kept
   EXPECT_EQ(d.ws.setParent(form, list), 0u);  // no cycles
   EXPECT_EQ(d.ws.parent(form), 0u);
+  // Floated again, it is owned by the form it came from and dies with it.
+  d.ws.setParent(list, 0);
+  EXPECT_EQ(d.ws.owner(list), form);
+  d.ws.destroy(form);
+  EXPECT_FALSE(d.ws.isWindow(list));
 }
 
 TEST(Windows, SurfaceFollowsSizeKeepsPixelsAndReleasesEverything) {

@@ -91,7 +91,8 @@ class WindowSystem {
   void setExStyle(Hwnd hwnd, std::uint32_t exStyle);
   // Moves a window under another parent (0: it becomes a top-level window, at
   // the top of the z-order). The rectangle keeps its numbers, now read in the
-  // new parent's coordinates; WS_CHILD follows. Returns the previous parent.
+  // new parent's coordinates; WS_CHILD follows. A child made top-level is
+  // owned by its former top-level window. Returns the previous parent.
   Hwnd setParent(Hwnd hwnd, Hwnd newParent);
   bool isChild(Hwnd ancestor, Hwnd hwnd) const;  // hwnd lies somewhere below ancestor
 
