@@ -1,6 +1,7 @@
 // The painting: paint(s) draws the whole button for visual state s into the
 // surface's back buffer, in four layers over each other: the skin cell
-// stretched by nine slices, the picture, the caption, the focus rectangle.
+// stretched by nine slices (or the back colour when there is no skin to
+// cut), the picture, the caption, the focus rectangle.
 // Nothing is cached between paints; every object made here dies here.
 
 #include <algorithm>
@@ -80,16 +81,23 @@ void skPushPad::paint(std::int32_t s) {
 }
 
 // The state's cell, nine pieces: edges and centre stretched with halftone
-// averaging, the corners copied unscaled; centre first, corners last.
+// averaging, the corners copied unscaled; centre first, corners last. Without
+// a skin that has five cells to cut, the back colour instead.
 bool skPushPad::paintSkin(Frame& f) {
   const gfx::Size skinSize = foundation::picturePixelSize(imgGroundBack_);
   cellWidth_ = imgGroundBack_ ? skinSize.width / kSkinCells : 0;
   cellHeight_ = imgGroundBack_ ? skinSize.height : 0;
   textHeight_ = R(site().surface().textHeight(caption_));
 
-  if (!imgGroundBack_ || imgGroundBack_->type() != gfx::PictureType::Bitmap ||
-      !imgGroundBack_->bitmap())
-    return true;  // no skin to draw; the other layers still are
+  const bool drawable = imgGroundBack_ && imgGroundBack_->type() == gfx::PictureType::Bitmap &&
+                        imgGroundBack_->bitmap() && cellWidth_ > 0 && cellHeight_ > 0;
+  if (!drawable) {
+    // Nothing else covers the back buffer: without this the caption and the
+    // focus rectangle would be drawn over those of the last paint.
+    const gfx::Brush back(foundation::translateColor(site().surface().backColor()));
+    gfx::fillRect(f.dc, gfx::Rect{0, 0, R(f.sw), R(f.sh)}, back);
+    return true;
+  }
   gfx::Dc skin(&f.dc);
   skin.selectBitmap(imgGroundBack_->bitmap());
   const gfx::StretchMode oldMode = f.dc.setStretchMode(gfx::StretchMode::Halftone);

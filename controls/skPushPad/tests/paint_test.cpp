@@ -3,6 +3,7 @@
 // the focus rectangle; and that every paint releases what it made.
 
 #include <optional>
+#include <vector>
 
 #include "foundation/color.h"
 
@@ -68,6 +69,21 @@ class Painting : public PushPadTest {
     ASSERT_EQ(pad().visualState(), s);
   }
   std::optional<gfx::Rect> bounds(gfx::Rgb c) { return boundsOf(*form->compose(), site().rect(), c); }
+  // The button's pixels, and how many of them differ from an earlier shot.
+  std::vector<gfx::Rgb> shot() {
+    const auto bmp = form->compose();
+    const gfx::Rect r = site().rect();
+    std::vector<gfx::Rgb> out;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) out.push_back(bmp->pixel(x, y));
+    return out;
+  }
+  int changedSince(const std::vector<gfx::Rgb>& before) {
+    const auto now = shot();
+    int changed = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) changed += now[i] != before[i];
+    return changed;
+  }
 };
 
 // Every pixel of each of the nine rectangles shows its own piece of the
@@ -127,6 +143,44 @@ TEST_F(Painting, SkinOfNoneIsIgnored) {
   pad.setSkin(nullptr);
   EXPECT_EQ(pad.Skin(), skin);
   EXPECT_TRUE(changed.empty());
+}
+
+// Without a skin that has five cells to cut, each paint starts from the back
+// colour: a click shows one caption, moved by the press, and leaves the
+// button as it was; the focus rectangle goes with the focus.
+TEST_F(Painting, WithoutADrawableSkinEachPaintStartsFromTheBackColour) {
+  place("other", gfx::Rect::xywh(20, 100, 100, 30));
+  const gfx::Rgb face = foundation::systemColor(foundation::COLOR_BTNFACE);
+  struct Case {
+    const char* name;
+    foundation::PicturePtr skin;  // null: no "Skin" in the bag
+  };
+  const Case cases[] = {
+      {"no skin in the bag", nullptr},
+      {"an icon", gfx::Picture::fromIcon(std::make_shared<gfx::Icon>(
+                      std::make_shared<gfx::Bitmap>(60, 12),
+                      std::make_shared<gfx::Bitmap>(60, 12, gfx::PixelFormat::Mono1)))},
+      {"narrower than five cells", solidPicture(4, 12, 0x00FF00)},
+      {"an empty picture", std::make_shared<gfx::Picture>()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::PropertyStore bag;
+    bag.set("Font", foundation::Variant(testFont()));
+    bag.set("Caption", foundation::Variant("Hello"));
+    if (c.skin) bag.set("Skin", foundation::Variant(c.skin));
+    form->load("b", "skPushPad", kRect, bag);
+    const auto atRest = shot();
+    EXPECT_EQ(pixel(1, 1), face);
+    const auto caption = bounds(0);
+    ASSERT_TRUE(caption);
+    enter(StatePressed);
+    EXPECT_EQ(bounds(0), caption->offset(1, 1));
+    EXPECT_EQ(pixel(1, 1), face);
+    rest();
+    EXPECT_EQ(changedSince(atRest), 0);
+    form->destroy("b");
+  }
 }
 
 // The picture's place for each PicPosition on 100 x 30 (BorderWidth, Brim and
@@ -389,7 +443,8 @@ TEST_F(Painting, FocusRectangle) {
 }
 
 // Values no setter would give (they can come from a bag or late binding)
-// paint what they can and never fail; a skin that is not a bitmap is not drawn.
+// paint what they can and never fail; a skin that is not a bitmap is not drawn
+// (the back colour is, see WithoutADrawableSkinEachPaintStartsFromTheBackColour).
 TEST_F(Painting, OddValuesPaintWithoutFailing) {
   auto& pad = fresh();
   pad.setFont(testFont());

@@ -111,7 +111,9 @@ TEST_F(PushPadTest, EmptyBagGivesTheDefaults) {
   EXPECT_EQ(pad.PicPosition(), PicLeft);
   EXPECT_EQ(pad.DisableTextColor(), 0x00808080u);
   EXPECT_EQ(pad.EnableTextColor(), 0u);
-  EXPECT_FALSE(pad.Skin());  // a bag without a skin draws none
+  // A bag without a skin has none; the button is painted on its back colour
+  // (Painting.WithoutADrawableSkinEachPaintStartsFromTheBackColour).
+  EXPECT_FALSE(pad.Skin());
   EXPECT_EQ(pad.Spacing(), 3);
   EXPECT_EQ(site().surface().accessKeys(), "");
   EXPECT_EQ(pad.MaskColor(), 0x00FF00FFu);
