@@ -220,6 +220,7 @@ bool skPushPad::paintCaption(Frame& f) {
   const double ph = picHeight_;
 
   gfx::Rect r = textRect_;
+  bool kept = false;
   if (!picture_) {
     r = {R(off + br), R(off + br), R(off + f.sw - br), R(off + f.sh - br)};
   } else {
@@ -237,15 +238,19 @@ bool skPushPad::paintCaption(Frame& f) {
         r = {R(off + f.bw + br), R(off + f.bw), R(off + x - sp), R(off + f.sh - f.bw)};
         break;
       default:
-        break;  // keeps the last rectangle
+        kept = true;  // the last rectangle, already centred
+        break;
     }
   }
 
-  gfx::Rect measured = r;
-  const int h = text::drawText(f.dc, caption_, measured,
-                               text::DT_CALCRECT | text::DT_EXTERNALLEADING | text::DT_WORDBREAK);
-  r.top = R((static_cast<double>(r.bottom) + externalLeading_ - r.top - h) / 2 + r.top);
-  textRect_ = r;
+  // Centring a kept rectangle again would move the caption down on every paint.
+  if (!kept) {
+    gfx::Rect measured = r;
+    const int h = text::drawText(f.dc, caption_, measured,
+                                 text::DT_CALCRECT | text::DT_EXTERNALLEADING | text::DT_WORDBREAK);
+    r.top = R((static_cast<double>(r.bottom) + externalLeading_ - r.top - h) / 2 + r.top);
+    textRect_ = r;
+  }
 
   const TextStateGuard keep(f.dc);
   f.dc.setBkMode(gfx::BkMode::Transparent);  // the skin shows between the letters

@@ -290,6 +290,20 @@ TEST_F(Painting, CaptionRectangleFollowsThePicture) {
   }
 }
 
+// A PicPosition out of the range keeps the picture's place and the caption's
+// rectangle, already centred, of the last paint: repaints move nothing.
+TEST_F(Painting, UnknownPicPositionKeepsTheLastPlaces) {
+  auto& pad = fresh();
+  pad.setFont(testFont());
+  pad.setCaption("Drift");
+  pad.setPicture(solidPicture(8, 6, kPictureColor));  // at the left
+  const auto atLeft = shot();
+  pad.setPicPosition(7);
+  EXPECT_EQ(changedSince(atLeft), 0);
+  for (int i = 0; i < 5; ++i) pad.setBrim(3);  // a repaint each
+  EXPECT_EQ(changedSince(atLeft), 0);
+}
+
 TEST_F(Painting, CentredPictureDrawsNoCaption) {
   for (const bool withPicture : {false, true}) {
     auto& pad = fresh();
