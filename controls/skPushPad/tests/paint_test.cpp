@@ -133,6 +133,27 @@ TEST_F(Painting, BuiltInSkinKeepsItsBorderAndStretchesTheCentre) {
   EXPECT_NE(at(2, 10), at(3, 10));  // the border ends at 3 pixels
 }
 
+// The stretched pieces are averaged, not picked: a centre of alternating
+// columns of two colours, shrunk to half its width, shows their mean (halves
+// rounded up) on every pixel.
+TEST_F(Painting, StretchedPiecesAreAveraged) {
+  constexpr gfx::Rgb kA = gfx::rgb(0x10, 0x80, 0xF0);
+  constexpr gfx::Rgb kB = gfx::rgb(0x30, 0x20, 0x51);
+  constexpr gfx::Rgb kMean = gfx::rgb(0x20, 0x50, 0xA1);
+  // Cells of 194 x 12: the 188 x 6 centre goes to 94 x 24 on 100 x 30.
+  const auto skin = makeTestSkin(194, 12, 3);
+  for (int cell = 0; cell < kSkinCells; ++cell)
+    for (int y = 3; y < 9; ++y)
+      for (int x = 3; x < 191; ++x) skin->bitmap()->setPixel(cell * 194 + x, y, x % 2 ? kA : kB);
+  fresh().setSkin(skin);
+  const auto bmp = form->compose();
+  int wrong = 0;
+  for (int y = 3; y < 27; ++y)
+    for (int x = 3; x < 97; ++x) wrong += bmp->pixel(kRect.left + x, kRect.top + y) != kMean;
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(pixel(0, 0), pieceColor(StateNormal, TopLeft));
+}
+
 TEST_F(Painting, SkinOfNoneIsIgnored) {
   auto& pad = fresh();
   const auto skin = pad.Skin();
