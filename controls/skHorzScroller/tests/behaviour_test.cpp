@@ -225,5 +225,53 @@ TEST(HorzDisabled, RaisesNothing) {
   EXPECT_EQ(t.h.joinedLog(), "");
 }
 
+// Disabled in the middle of a press the bar never sees the release (a
+// disabled window loses the capture and gets no mouse input): the press ends
+// there, with its repeat and its pressed look, and Value stays. Enabled
+// again, the bar shows its plain look and presses work as before.
+TEST(HorzDisabled, DisablingEndsAPressInProgress) {
+  struct Case {
+    const char* what;
+    int x;               // where the press is
+    int dragTo;          // 0: no move while held
+    std::int32_t value;  // Value when the bar is disabled
+  };
+  const Case cases[] = {
+      {"arrow", 270, 0, 1},
+      {"track", 200, 0, 10},
+      {"thumb", 25, 200, 78},  // dragOffset 8: round((200 - 8 - 17) / 223 * 100)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bar279 t;
+    t.bar().setSkin(TestSkin::make(Orientation::Horizontal));
+    t.at(c.x);
+    t.h.down();
+    t.h.wait(10);
+    if (c.dragTo) t.at(c.dragTo);
+    ASSERT_EQ(t.bar().Value(), c.value);
+    t.h.clear();
+    t.bar().setEnabled(false);
+    t.h.wait(2000);
+    t.at(100);
+    t.h.up();
+    EXPECT_EQ(t.bar().Value(), c.value);
+    EXPECT_EQ(t.bar().currentPressMode(), Idle);
+    EXPECT_EQ(t.bar().currentHoverPart(), HoverNone);
+    EXPECT_EQ(t.h.windows.capture(), 0u);
+
+    t.bar().setEnabled(true);
+    EXPECT_EQ(t.h.joinedLog(), "");
+    EXPECT_EQ(t.b.at(270, 8), TestSkin::arrow(1, RowNormal));
+    EXPECT_EQ(t.b.at(t.bar().geometry().thumbStart + 4, 8), TestSkin::middle(RowNormal));
+    t.at(270);
+    t.h.down();
+    t.h.wait(10);
+    t.h.up();
+    EXPECT_EQ(t.bar().Value(), c.value + 1);
+    EXPECT_EQ(t.h.joinedLog(), "b.Change b.MouseUp");
+  }
+}
+
 }  // namespace
 }  // namespace skScroller::testing

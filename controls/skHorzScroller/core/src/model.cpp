@@ -35,6 +35,15 @@ bool ScrollBar::Enabled() const { return !attached() || site().surface().enabled
 void ScrollBar::setEnabled(bool v) {
   site().surface().setEnabled(v);
   notify("Enabled");
+  if (!v) {
+    // A disabled window loses the capture and gets no mouse input, so a press
+    // held now is never released: end it here, or its repeat would go on
+    // stepping Value and a drag would outlive the disabling.
+    Timer1.setEnabled(false);
+    pressMode = Idle;
+    hoverPart = HoverNone;
+    BuildThumb(RowNormal);
+  }
   PaintAll(v);
 }
 
