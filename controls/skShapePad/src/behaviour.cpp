@@ -18,10 +18,14 @@ void skShapePad::onResize() { autoSize(); }
 void skShapePad::onMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
   mouseDown_ = true;
   state_ = StatePressed;
-  if (style_ == StyleNormal || style_ == StyleFade)
-    showCell(CellPressed);  // at once, even in the fade style
-  else if (style_ == StyleAnimation)
+  if (style_ == StyleNormal) {
+    showCell(CellPressed);
+  } else if (style_ == StyleFade) {
+    stopFade();  // at once: a running fade would paint over the pressed face
+    showCell(CellPressed);
+  } else if (style_ == StyleAnimation) {
     timAni.setEnabled(false);  // the animation stops on its current frame
+  }
   raise(EvMouseDown, button, shift, x, y);
 }
 
@@ -76,11 +80,18 @@ void skShapePad::setEnabled(bool v) {
 }
 
 // The alpha is not reset: a fade that starts while another runs goes on
-// from where that one stands.
+// from where that one stands. One that has shown its last picture and waits
+// for the tick that stops it is done, and the new fade starts afresh.
 void skShapePad::startFade(std::int32_t from, std::int32_t to) {
   fadeFrom_ = from;
   fadeTo_ = to;
+  if (alpha_ == kOpaque) alpha_ = 0;
   timAni.setEnabled(true);
+}
+
+void skShapePad::stopFade() {
+  timAni.setEnabled(false);
+  alpha_ = 0;
 }
 
 // Every 10 ms while the pointer may be over the button.
@@ -130,8 +141,7 @@ void skShapePad::animationTick() {
   } else if (style_ == StyleFade) {
     if (alpha_ == kOpaque) {
       // done: the last picture shown was the to cell itself
-      timAni.setEnabled(false);
-      alpha_ = 0;
+      stopFade();
       return;
     }
     alpha_ = static_cast<std::uint8_t>(alpha_ + kFadeStep);

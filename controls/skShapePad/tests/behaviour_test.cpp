@@ -26,6 +26,14 @@ struct Placed {
   gfx::Rgb face() const { return facePixel(*site, 10, 5); }
 };
 
+// The name of a table row as a test name.
+constexpr auto caseName = [](const auto& info) {
+  std::string n;
+  for (const char* q = info.param.name; *q; ++q)
+    n += std::isalnum(static_cast<unsigned char>(*q)) ? *q : '_';
+  return n;
+};
+
 // --- style 0: the face changes at once -------------------------------------------
 
 struct FaceCase {
@@ -72,12 +80,7 @@ TEST_P(NormalStyle, EventsAndFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NormalStyle, ::testing::ValuesIn(kNormalCases),
-                         [](const auto& param) {
-                           std::string n;
-                           for (const char* q = param.param.name; *q; ++q)
-                             n += std::isalnum(static_cast<unsigned char>(*q)) ? *q : '_';
-                           return n;
-                         });
+                         caseName);
 
 TEST(ShapeMouse, PixelCoordinatesPassUnchanged) {
   Placed p;
@@ -149,6 +152,41 @@ TEST(ShapeSpeed, ZeroOrBelowIsIgnoredSilently) {
   p.h.wait(1);
   EXPECT_EQ(p.pad->fadeAlpha(), 85);  // still every 50 ms
 }
+
+// A fade that starts as the previous one shows its last picture, and a press
+// during a fade: each face the state asks for is reached and stays.
+struct FadeCase {
+  const char* name;
+  const char* steps;
+  int from, to, alpha;  // the face: from faded toward to; alpha 255 is the to cell
+};
+
+const FadeCase kFadeCases[] = {
+    {"leaving as the hover fade ends fades toward normal",
+     "move 20 15; wait 150; move 200 200; wait 10; wait 50", 1, 0, 85},
+    {"leaving as the hover fade ends reaches normal",
+     "move 20 15; wait 150; move 200 200; wait 500", 1, 0, 255},
+    {"released as the hover fade ends fades from pressed",
+     "move 20 15; wait 155; click; wait 10; wait 45", 2, 1, 85},
+    {"released as the hover fade ends reaches hover", "move 20 15; wait 155; click; wait 500", 2,
+     1, 255},
+    {"a press during a fade keeps the pressed face", "move 20 15; wait 60; down; wait 300", 0, 2,
+     255},
+    {"released after a press during a fade, pressed fades to hover afresh",
+     "move 20 15; wait 60; down; wait 300; up; wait 10; wait 50", 2, 1, 85},
+};
+
+class FadeStyle : public ::testing::TestWithParam<FadeCase> {};
+
+TEST_P(FadeStyle, FaceReached) {
+  const FadeCase& c = GetParam();
+  Placed p(StyleFade);
+  p.h.run(c.steps);
+  EXPECT_EQ(p.face(), c.alpha == 255 ? cellColour(c.to) : blend(cellColour(c.from), cellColour(c.to), c.alpha));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FadeStyle, ::testing::ValuesIn(kFadeCases),
+                         caseName);
 
 // --- style 2: the animation ----------------------------------------------------------------
 

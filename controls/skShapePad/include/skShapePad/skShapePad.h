@@ -125,6 +125,7 @@ class skShapePad final : public foundation::Control {
   // behaviour
   void hoverTick();
   void startFade(std::int32_t from, std::int32_t to);
+  void stopFade();
   void onListenedFontChanged();
 
   // faces
