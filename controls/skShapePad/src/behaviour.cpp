@@ -64,6 +64,9 @@ void skShapePad::onKeyUp(std::int16_t& keyCode, std::int16_t shift) {
   raise(EvKeyUp, keyCode, shift);
 }
 
+// Disabling stops the hover tracking and any fade or animation, so the
+// disabled face stays and no MouseLeave follows; the next move that enters
+// after enabling starts them again.
 void skShapePad::setEnabled(bool v) {
   site().surface().setEnabled(v);
   notify("Enabled");
@@ -71,6 +74,9 @@ void skShapePad::setEnabled(bool v) {
     state_ = StateHover;
     showCell(CellNormal);
   } else {
+    Timer1.setEnabled(false);
+    stopFade();
+    mouseDown_ = false;
     state_ = StateDisabled;
     if (style_ == StyleNormal || style_ == StyleFade)
       showCell(CellDisabled);

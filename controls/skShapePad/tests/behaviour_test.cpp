@@ -182,7 +182,8 @@ TEST_P(FadeStyle, FaceReached) {
   const FadeCase& c = GetParam();
   Placed p(StyleFade);
   p.h.run(c.steps);
-  EXPECT_EQ(p.face(), c.alpha == 255 ? cellColour(c.to) : blend(cellColour(c.from), cellColour(c.to), c.alpha));
+  const gfx::Rgb to = cellColour(c.to);
+  EXPECT_EQ(p.face(), c.alpha == 255 ? to : blend(cellColour(c.from), to, c.alpha));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FadeStyle, ::testing::ValuesIn(kFadeCases),
@@ -253,6 +254,67 @@ TEST(ShapeOddValues, DrawWithoutFailing) {
   p.h.run("move 20 15; wait 60");
   p.h.form->compose();
 }
+
+// Disabled while the pointer is over it, from its own Click handler or while
+// a fade or the frames run: the disabled face stays, nothing is raised until
+// it is enabled again, and then the pointer entering works as before.
+struct DisableCase {
+  const char* name;
+  std::int32_t style;
+  const char* steps;        // disabled after these, or at the Click they raise
+  bool inClick;
+  int disabledCell;
+  const char* reenterSteps;  // after enabling again
+  int reenteredCell;
+};
+
+const DisableCase kDisableCases[] = {
+    {"style 0 in the Click handler", StyleNormal, "move 20 15; click", true, 3, "move 21 15", 1},
+    {"style 0 with the pointer over it", StyleNormal, "move 20 15; wait 30", false, 3,
+     "move 21 15", 1},
+    {"style 1 in the Click handler", StyleFade, "move 20 15; wait 200; click", true, 3,
+     "move 21 15; wait 150", 1},
+    {"style 1 during a fade", StyleFade, "move 20 15; wait 60", false, 3, "move 21 15; wait 150",
+     1},
+    {"style 2 while the frames run", StyleAnimation, "move 20 15; wait 60", false, 4,
+     "move 21 15; wait 100", 3},
+};
+
+class Disabling : public ::testing::TestWithParam<DisableCase> {};
+
+TEST_P(Disabling, KeepsTheDisabledFaceUntilEnabled) {
+  const DisableCase& c = GetParam();
+  Placed p(c.style, c.style == StyleAnimation ? 5 : 4);
+  if (c.style == StyleAnimation) p.pad->setFrameCount(4);
+  if (c.inClick) {
+    auto listener = p.h.form->listener();
+    listener.event = [&, log = listener.event](host::ControlSite& site,
+                                               const foundation::EventInfo& e,
+                                               std::span<foundation::Variant> args) {
+      log(site, e, args);
+      if (e.name == "Click") p.pad->setEnabled(false);
+    };
+    p.h.form->setListener(listener);
+  }
+  p.h.run(c.steps);
+  if (!c.inClick) p.pad->setEnabled(false);
+  ASSERT_EQ(p.pad->Enabled(), false);
+  p.h.log.clear();
+  p.h.run("wait 300; move 22 16; wait 30; move 200 200; wait 300");
+  EXPECT_EQ(p.face(), cellColour(c.disabledCell));
+  EXPECT_EQ(p.pad->state(), StateDisabled);
+  EXPECT_EQ(p.h.joinedLog(), "");  // no MouseLeave
+
+  p.pad->setEnabled(true);
+  EXPECT_EQ(p.face(), cellColour(0));
+  p.h.run(c.reenterSteps);
+  EXPECT_EQ(p.face(), cellColour(c.reenteredCell));
+  p.h.run("move 200 200; wait 200");
+  EXPECT_EQ(p.h.joinedLog(), "s.MouseInto s.MouseLeave");
+  EXPECT_EQ(p.face(), cellColour(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Disabling, ::testing::ValuesIn(kDisableCases), caseName);
 
 TEST(ShapeEnabled, FacesOfEnablingAndDisabling) {
   Placed p;
