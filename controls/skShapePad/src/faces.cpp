@@ -113,9 +113,24 @@ PicturePtr skShapePad::fadePicture(std::uint8_t alpha, std::int32_t from, std::i
   return snapshotPicture(a.dc(), 0, 0, w, h);
 }
 
-void skShapePad::showCell(std::int32_t i) { showPicture(cellPicture(i)); }
+void skShapePad::showCell(std::int32_t i) {
+  showPicture(cellPicture(i));
+  shownCell_ = i;
+}
 
-void skShapePad::showPicture(PicturePtr p) { site().surface().setPicture(std::move(p)); }
+// The face of the animation style again, cut at the current size: the
+// disabled cell, else the frame shown, or frame 0 when that frame is gone.
+void skShapePad::showCurrentFace() {
+  if (std::int64_t{frame_} >= std::int64_t{frameCount_}) frame_ = 0;
+  if (state_ == StateDisabled) return showCell(frameCount_);
+  const bool aFrame = shownCell_ >= 0 && std::int64_t{shownCell_} < std::int64_t{frameCount_};
+  showCell(aFrame ? shownCell_ : CellNormal);
+}
+
+void skShapePad::showPicture(PicturePtr p) {
+  site().surface().setPicture(std::move(p));
+  shownCell_ = -1;  // a fade picture; showCell names its cell
+}
 
 // The caption, centred on the face the host has drawn.
 void skShapePad::onPaint() {

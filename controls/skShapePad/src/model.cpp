@@ -97,10 +97,15 @@ void skShapePad::setSpeed(std::int32_t v) {
   timAni.setInterval(static_cast<std::uint32_t>(v));
 }
 
+// In style 2 the cell height follows the frame count: the mask and the face
+// are cut again at the new size.
 void skShapePad::setFrameCount(std::int32_t v) {
   frameCount_ = v;
   notify("FrameCount");
-  if (style_ == StyleAnimation) autoSize();
+  if (style_ != StyleAnimation) return;
+  autoSize();
+  site().surface().setMaskPicture(cellPicture(CellNormal));
+  showCurrentFace();
 }
 
 // Takes effect at the next face change: no resize, no repaint.

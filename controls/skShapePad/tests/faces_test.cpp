@@ -77,6 +77,36 @@ TEST(ShapeCutOut, OpaqueBackStyleKeepsTheWholeRectangle) {
   EXPECT_EQ(p.h.joinedLog(), "s.MouseInto");
 }
 
+// In style 2 the cell height follows FrameCount: the shape and the face are
+// cut again at the new size, the disabled face being the cell after the frames.
+TEST(ShapeCutOut, FrameCountChangeCutsShapeAndFaceAtTheNewCellSize) {
+  Placed p;
+  p.pad->setStyle(StyleAnimation);
+  p.pad->setFrameCount(4);
+  p.pad->setSkin(cellColourSkin(5));  // 20 x 50: cells of 10
+  p.pad->setMaskColor(foundation::oleFromRgb(kEdge));
+  p.pad->setBackStyle(BackTransparent);
+  p.pad->setFrameCount(1);  // cells of 25: skin rows 0 to 24
+  EXPECT_EQ(p.site->rect(), gfx::Rect::xywh(10, 10, 20, 25));
+  EXPECT_EQ(p.at(10, 5), cellColour(0));
+  EXPECT_EQ(p.at(10, 15), cellColour(1));
+  EXPECT_EQ(p.at(10, 24), cellColour(2));
+  EXPECT_EQ(p.at(1, 20), kFormPixel);  // the edge columns are cut all the way down
+  p.h.run("move 11 30");
+  EXPECT_EQ(p.h.joinedLog(), "");
+  p.h.run("move 15 30");  // below the first cell of 10: inside now
+  EXPECT_EQ(p.h.joinedLog(), "s.MouseInto");
+  p.h.run("move 200 200; wait 10");
+
+  p.pad->setEnabled(false);
+  p.pad->setFrameCount(4);
+  EXPECT_EQ(p.at(10, 5), cellColour(4));
+  EXPECT_EQ(p.at(10, 15), kFormPixel);
+  p.pad->setFrameCount(1);  // the disabled face: skin rows 25 to 49
+  EXPECT_EQ(p.at(10, 5), cellColour(3));
+  EXPECT_EQ(p.at(10, 20), cellColour(4));
+}
+
 // Placed smaller than a cell, a new button still shows its whole face.
 TEST(ShapeCutOut, BuiltInSkinIsCutToItsBar) {
   Harness h{kFormBack};

@@ -134,6 +134,7 @@ class skShapePad final : public foundation::Control {
   foundation::PicturePtr cellPicture(std::int32_t i);
   foundation::PicturePtr fadePicture(std::uint8_t alpha, std::int32_t from, std::int32_t to);
   void showCell(std::int32_t i);
+  void showCurrentFace();
   void showPicture(foundation::PicturePtr p);
 
   // stored properties (those that pass through live on the surface)
@@ -156,6 +157,7 @@ class skShapePad final : public foundation::Control {
   std::uint8_t alpha_ = 0;
   std::int32_t fadeFrom_ = CellNormal;
   std::int32_t fadeTo_ = CellNormal;
+  std::int32_t shownCell_ = -1;  // the cell the face shows; -1 for a fade picture
   foundation::FontPtr listenedFont_;
   std::shared_ptr<foundation::Font::Subscription> fontSubscription_;
 };
