@@ -71,8 +71,10 @@ void skTickToggle::onKeyDown(std::int16_t& keyCode, std::int16_t shift) {
 
 void skTickToggle::onKeyPress(std::int16_t& keyAscii) { raise(EvKeyPress, keyAscii); }
 
+// Only a Space pressed on this box toggles it: one pressed on another box
+// and released after the focus came here does nothing.
 void skTickToggle::onKeyUp(std::int16_t& keyCode, std::int16_t shift) {
-  if (keyCode == kSpace) {
+  if (keyCode == kSpace && spaceDown_) {
     spaceDown_ = false;
     click();
   }
@@ -90,9 +92,15 @@ void skTickToggle::onEnterFocus() {
   refresh();
 }
 
+// A Space held while the focus leaves will be released elsewhere: drop it,
+// and the pressed look with it.
 void skTickToggle::onExitFocus() {
   site().processPendingEvents();
   focused_ = false;
+  if (spaceDown_) {
+    spaceDown_ = false;
+    if (look_ == LookPressed) look_ = Timer1.enabled() ? LookHover : LookNormal;
+  }
   refresh();
 }
 

@@ -153,6 +153,41 @@ TEST(TickEnabled, DisablingStopsHoverAndShowsDisabledLook) {
   EXPECT_EQ(box.look(), LookNormal);
 }
 
+// Space pressed on one box and released after the focus moved to another:
+// the first drops it and its pressed look and follows the pointer again; the
+// second, which never saw the press, does not toggle. Space on it still does.
+TEST(TickSpace, APressIsDroppedWhenTheFocusLeaves) {
+  Harness h;
+  auto& a = h.place("a", gfx::Rect::xywh(10, 10, 100, 20));
+  auto& b = h.place("b", gfx::Rect::xywh(10, 40, 100, 20));
+  for (auto* site : {&a, &b}) Harness::control(*site).setSkin(cellColourSkin());
+  const auto glyphOfA = [&] { return h.pixel(10 + 3, 11 + 3); };
+  h.move(200, 200);
+  a.setFocus();
+  h.log.clear();
+
+  h.run("keydown");
+  EXPECT_EQ(glyphOfA(), cellColour(LookPressed));
+  b.setFocus();
+  EXPECT_EQ(glyphOfA(), cellColour(LookNormal));
+  h.run("keyup");
+  EXPECT_EQ(h.joinedLog(), "a.KeyDown b.KeyUp");
+  EXPECT_EQ(Harness::control(a).Value(), 0);
+  EXPECT_EQ(Harness::control(b).Value(), 0);
+
+  h.log.clear();
+  h.run("move 20 15");
+  EXPECT_EQ(glyphOfA(), cellColour(LookHover));
+  h.run("move 200 200; wait 10");
+  EXPECT_EQ(h.joinedLog(), "a.MouseInto a.MouseLeave");
+  EXPECT_EQ(glyphOfA(), cellColour(LookNormal));
+
+  h.log.clear();
+  h.run("keydown; keyup");
+  EXPECT_EQ(h.joinedLog(), "b.KeyDown b.Click b.Click b.KeyUp");
+  EXPECT_EQ(Harness::control(b).Value(), 1);
+}
+
 TEST(TickCaption, AccessKeyKeptByCaptionWithoutOne) {
   Harness h;
   auto& site = h.place("c", gfx::Rect::xywh(10, 10, 100, 20));
