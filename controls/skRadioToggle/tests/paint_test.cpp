@@ -121,6 +121,29 @@ TEST(RadioCaption, ColoursAndPrefix) {
   EXPECT_EQ(p.at(20, 6), rgbFromOle(0x00808080));
 }
 
+// The rightmost column of row y in [from, to) that is not the form.
+int rightmostInk(Placed& p, int y, int from, int to) {
+  int last = -1;
+  for (int x = from; x < to; ++x)
+    if (p.at(x, y) != kFormPixel) last = x;
+  return last;
+}
+
+TEST(RadioCaption, SingleLineCutsWithAnEllipsis) {
+  Placed p;
+  p.button->setSingleLine(true);
+  p.button->setCaption("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  const int right = p.button->captionRect().right;
+  EXPECT_EQ(rightmostInk(p, 3, right, 100), -1);  // nothing beyond the caption rectangle
+  EXPECT_EQ(rightmostInk(p, 9, right, 100), -1);
+  EXPECT_EQ(p.at(20, 13), kFormPixel);  // one line
+  // the dots sit on the rows just above the baseline (row 10): row 9 reaches
+  // further right than the letters' upper rows
+  EXPECT_GT(rightmostInk(p, 9, 18, right), rightmostInk(p, 3, 18, right) + 6);
+  p.button->setSingleLine(false);  // one word too long to wrap runs on, uncut
+  EXPECT_NE(rightmostInk(p, 3, right, 100), -1);
+}
+
 TEST(RadioFocus, RectangleAroundTheMeasuredCaption) {
   Placed p;
   p.button->setBackColor(0x00FFFFFF);
