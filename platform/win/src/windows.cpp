@@ -123,6 +123,11 @@ void WindowSystem::Impl::destroyTree(Window* w) {
     return v;
   };
   destroyEach(childHandles());
+  // The focus leaves a window before it goes, to nobody.
+  if (focusWnd == h) {
+    focusWnd = 0;
+    send(w, WM_KILLFOCUS, 0, 0);
+  }
   send(w, WM_DESTROY, 0, 0);
   destroyEach(childHandles());  // made during WM_DESTROY
   // Children still on their way out (their destruction started this one)

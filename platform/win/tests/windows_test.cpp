@@ -208,7 +208,7 @@ TEST(Windows, DestroyGoesChildrenFirstAndClearsWhatPointedThere) {
   d.take();
 
   d.ws.destroy(form);
-  EXPECT_EQ(d.take(), (V{"button WM_DESTROY", "destroyed", "frame WM_DESTROY", "destroyed",
+  EXPECT_EQ(d.take(), (V{"button WM_KILLFOCUS -", "button WM_DESTROY", "destroyed", "frame WM_DESTROY", "destroyed",
                          "form WM_DESTROY", "destroyed"}));
   EXPECT_FALSE(d.ws.isWindow(button));
   EXPECT_FALSE(d.ws.hasTimer(button, 1));
