@@ -165,6 +165,29 @@ std::shared_ptr<const ClassInfo> buildExtenderInfo(const ClassInfo& control) {
         auto& s = ext(o);
         s.windows().setTabIndex(s.hwnd(), v.toInt16());
       }));
+  // Default and Cancel: the form's Enter and Esc control (one each; a True
+  // takes it from another control, a False clears it only from this one).
+  auto flag = [ext](bool isDefault) {
+    return property(
+        isDefault ? "Default" : "Cancel", extId(isDefault ? 0x80010037u : 0x80010038u), VarType::Bool,
+        [ext, isDefault](Object& o, const auto&) {
+          auto& s = ext(o);
+          const ControlSite* held = isDefault ? s.form().defaultControl() : s.form().cancelControl();
+          return Variant(held == &s);
+        },
+        [ext, isDefault](Object& o, const auto&, const Variant& v) {
+          auto& s = ext(o);
+          Form& f = s.form();
+          const ControlSite* held = isDefault ? f.defaultControl() : f.cancelControl();
+          const bool on = v.toBool();
+          if (!on && held != &s) return;
+          const std::string name = on ? s.name() : std::string();
+          if (isDefault) f.setDefaultControl(name);
+          else f.setCancelControl(name);
+        });
+  };
+  props.push_back(flag(true));
+  props.push_back(flag(false));
   props.push_back(property(
       "ToolTipText", extId(0x80010045u), VarType::String,
       [ext](Object& o, const auto&) { return Variant(ext(o).extender().toolTipText()); },

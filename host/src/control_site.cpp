@@ -346,7 +346,11 @@ void SiteImpl::destroy() {
   if (fi.defaultSite == this) fi.defaultSite = nullptr;
   if (fi.cancelSite == this) fi.cancelSite = nullptr;
   if (extenderObject_) extenderObject_->detach();
-  if (hwnd_ && form_.windows().isWindow(hwnd_)) form_.windows().destroy(hwnd_);
+  auto& ws = form_.windows();
+  const bool hadFocus = hwnd_ && ws.focus() && (ws.focus() == hwnd_ || ws.isChild(hwnd_, ws.focus()));
+  if (hwnd_ && ws.isWindow(hwnd_)) ws.destroy(hwnd_);
+  // The focus went with the window: no control has it now.
+  if (hadFocus && !isConstituent() && form_.listener().focusChanged) form_.listener().focusChanged(nullptr);
   detachPending_ = true;  // released when the last running notification returns
 }
 
@@ -575,11 +579,14 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
       return 0;
     }
     case win::WM_KEYDOWN:
-    case win::WM_KEYUP: {
+    case win::WM_KEYUP:
+    case win::WM_SYSKEYDOWN:  // keys with Alt held (Alt+Down opens a drop-down)
+    case win::WM_SYSKEYUP: {
       if (!enabledForInput()) return 0;
+      if (w == win::VK_MENU) return 0;  // Alt on its own is the form's, for access keys
       auto code = static_cast<std::int16_t>(w);
       std::int16_t shift = shiftState();
-      if (m == win::WM_KEYDOWN) notify("KeyDown", [&] { c.onKeyDown(code, shift); });
+      if (m == win::WM_KEYDOWN || m == win::WM_SYSKEYDOWN) notify("KeyDown", [&] { c.onKeyDown(code, shift); });
       else notify("KeyUp", [&] { c.onKeyUp(code, shift); });
       return 0;
     }
@@ -594,10 +601,13 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
       notify("EnterFocus", [&] { c.onEnterFocus(); });
       if (!isConstituent() && form_.listener().focusChanged) form_.listener().focusChanged(this);
       return 0;
-    case win::WM_KILLFOCUS:
-      if (!live()) return 0;
-      notify("ExitFocus", [&] { c.onExitFocus(); });
+    case win::WM_KILLFOCUS: {
+      // Focus leaving every control (to the form, or this one destroyed).
+      const bool toNone = !formImpl().siteOfWindow(static_cast<win::Hwnd>(w));
+      if (live()) notify("ExitFocus", [&] { c.onExitFocus(); });
+      if (toNone && !isConstituent() && form_.listener().focusChanged) form_.listener().focusChanged(nullptr);
       return 0;
+    }
     case win::WM_DESTROY:
       return 0;
     default:

@@ -190,6 +190,7 @@ bool Form::Impl::keyPreview(win::Hwnd focused, win::Msg msg, win::WParam w, win:
       return false;
     }
     case win::WM_KEYUP:
+    case win::WM_SYSKEYUP:
       if (swallowKeyUp && *swallowKeyUp == w) {
         swallowKeyUp.reset();
         return true;
@@ -203,6 +204,7 @@ bool Form::Impl::keyPreview(win::Hwnd focused, win::Msg msg, win::WParam w, win:
       swallowChar.reset();
       return false;
     case win::WM_SYSKEYDOWN: {
+      lastSysKey = w;
       bool letter = w >= 'A' && w <= 'Z';
       bool digit = w >= '0' && w <= '9';
       if (!letter && !digit) return false;
@@ -211,6 +213,7 @@ bool Form::Impl::keyPreview(win::Hwnd focused, win::Msg msg, win::WParam w, win:
       SiteImpl* s = siteWithAccessKey(std::string(1, ch));
       if (!s) return false;
       swallowSysChar = true;
+      swallowKeyUp = w;
       activate(*s, static_cast<std::int16_t>(ch), true);
       return true;
     }
@@ -221,6 +224,7 @@ bool Form::Impl::keyPreview(win::Hwnd focused, win::Msg msg, win::WParam w, win:
       }
       SiteImpl* s = siteWithAccessKey(utf8(static_cast<char32_t>(w)));
       if (!s) return false;
+      swallowKeyUp = lastSysKey;  // the key that typed it
       activate(*s, static_cast<std::int16_t>(w), true);
       return true;
     }
@@ -260,6 +264,9 @@ Form::Form(win::WindowSystem& windows, const Registry& registry, FormOptions opt
 }
 
 Form::~Form() {
+  // The focus leaving controls that are going is no news to the owner, whose
+  // members may already be gone.
+  listener_.focusChanged = nullptr;
   // Last placed first, so contained controls go before their containers.
   auto sites = impl_->sites;
   for (auto it = sites.rbegin(); it != sites.rend(); ++it) (*it)->destroy();
@@ -399,6 +406,8 @@ void Form::setCancelControl(std::string_view name) {
   impl_->cancelSite = s;
 }
 
+ControlSite* Form::defaultControl() const { return impl_->defaultSite; }
+ControlSite* Form::cancelControl() const { return impl_->cancelSite; }
 ControlSite* Form::focused() const { return impl_->siteOfWindow(windows_.focus()); }
 
 ControlSite* Form::siteOfWindow(win::Hwnd hwnd) const { return impl_->siteOfWindow(hwnd); }

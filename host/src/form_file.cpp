@@ -561,9 +561,11 @@ class Reader {
       if (height < 0) fail(at("height"), "negative");
       ctl.rect = gfx::Rect::xywh(left, top, width, height);
       if (const Json* p = member(c, "properties")) ctl.properties = propertiesAt(*p, at("properties"));
+      if (const Json* d = member(c, "default")) ctl.isDefault = boolAt(*d, at("default"));
+      if (const Json* k = member(c, "cancel")) ctl.isCancel = boolAt(*k, at("cancel"));
       for (const auto& [k, m] : c.items()) {
         static const std::set<std::string> known{"name", "class", "container", "left", "top",
-                                                 "width", "height", "properties"};
+                                                 "width", "height", "default", "cancel", "properties"};
         if (!known.count(k)) fail(at(k.c_str()), "unknown control member");
         (void)m;
       }
@@ -786,6 +788,8 @@ void saveForm(const Form& form, const fs::path& file) {
     c["top"] = r.top;
     c["width"] = r.width();
     c["height"] = r.height();
+    if (form.defaultControl() == site) c["default"] = true;
+    if (form.cancelControl() == site) c["cancel"] = true;
     c["properties"] = w.properties(form.save(site->name()), site->name());
     controls.push_back(std::move(c));
   }
@@ -801,6 +805,8 @@ void loadForm(Form& form, const fs::path& file) {
     try {
       form.load(c.name, c.classId, c.rect, c.properties, c.container);
       placed.push_back(c.name);
+      if (c.isDefault) form.setDefaultControl(c.name);
+      if (c.isCancel) form.setCancelControl(c.name);
     } catch (const foundation::DispatchError& e) {
       // All or nothing: take back what this file placed.
       for (auto it = placed.rbegin(); it != placed.rend(); ++it) form.destroy(*it);

@@ -36,6 +36,7 @@ struct Form::Impl {
   std::optional<win::WParam> swallowChar;
   std::optional<win::WParam> swallowKeyUp;
   bool swallowSysChar = false;
+  win::WParam lastSysKey = 0;
 
   std::shared_ptr<const foundation::ClassInfo> extenderInfo(const foundation::ClassInfo& info);
   SiteImpl* findSite(std::string_view name) const;

@@ -132,7 +132,7 @@ win::LResult ToolTipWindow::proc(win::Hwnd hwnd, win::Msg msg, win::WParam w, wi
   dc->setBkMode(gfx::BkMode::Transparent);
   gfx::Rect r{client.left + kPadX, client.top + kPadY, client.right - kPadX, client.bottom - kPadY};
   text::drawText(*dc, windows_.text(hwnd), r, text::DT_NOPREFIX | text::DT_LEFT | text::DT_TOP);
-  if (old) dc->selectFont(old);
+  dc->selectFont(old);
   return 0;
 }
 

@@ -101,6 +101,8 @@ TEST_F(FormFiles, SaveLoadSaveGivesTheSameTextAndTheSameValues) {
     form->create("box", "ProbeLib.ProbeBox", gfx::Rect::xywh(5, 6, 200, 150));
     ControlSite& a = form->create("a", "Probe", gfx::Rect::xywh(10, 20, 40, 30), "box");
     form->create("b", "ProbeLib.Probe", gfx::Rect::xywh(250, 10, 30, 30));
+    foundation::letProperty(*a.extenderObject(), "Default", Variant(true));
+    foundation::letProperty(*form->find("b")->extenderObject(), "Cancel", Variant(true));
     probe::Probe& p = probeOf(a);
     p.setCaption("确定 \"&OK\"\n");
     p.setValue(true);
@@ -135,6 +137,8 @@ TEST_F(FormFiles, SaveLoadSaveGivesTheSameTextAndTheSameValues) {
   ASSERT_TRUE(a);
   ASSERT_TRUE(a->containerSite());
   EXPECT_EQ(a->containerSite()->name(), "box");
+  EXPECT_EQ(form->defaultControl(), a);
+  EXPECT_EQ(form->cancelControl(), form->find("b"));
   EXPECT_EQ(a->rect(), gfx::Rect::xywh(10, 20, 40, 30));
   probe::Probe& p = probeOf(*a);
   EXPECT_EQ(p.caption(), "确定 \"&OK\"\n");

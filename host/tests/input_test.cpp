@@ -42,11 +42,14 @@ TEST_F(Input, ReleasingOutsideIsNoClickAndThePressKeepsTheMouse) {
   d.release();
   EXPECT_EQ(only(pa().log, {"MouseMove 1", "MouseUp", "Click"}), "MouseMove 1 100,5 | MouseUp 1 100,5");
   EXPECT_EQ(only(probeOf(b).log, {"Mouse", "Click"}), "");
-  // Back over the control for the release: a click after all.
-  d.press();
+  // Out and back over the control before the release: a click after all.
   d.moveTo(15, 12);
+  d.press();
+  d.moveTo(110, 15);
+  d.moveTo(16, 12);
   d.release();
-  EXPECT_EQ(only(probeOf(b).log, {"Click"}), "");
+  EXPECT_EQ(only(pa().log, {"Click"}), "Click");
+  EXPECT_EQ(only(probeOf(b).log, {"Mouse", "Click"}), "");
 }
 
 TEST_F(Input, DoubleClickFollowsThePlatformsSequence) {
@@ -112,17 +115,22 @@ TEST_F(Input, AltAndAnAccessKeyFocusesAndActivatesItsControl) {
   d.windows.inputKey(win::VK_MENU, true);
   d.key('S');
   d.windows.inputChar(U's');
-  d.key('Q');  // nobody's key
+  d.key('Q');  // nobody's access key: the focused control gets it, with Alt
   d.windows.inputKey(win::VK_MENU, false);
   EXPECT_EQ(d.form->focused(), &b);
-  EXPECT_EQ(only(probeOf(b).log, {"EnterFocus", "AccessKeyPress", "Key"}), "EnterFocus | AccessKeyPress 115");
+  EXPECT_EQ(only(probeOf(b).log, {"EnterFocus", "AccessKeyPress", "Key"}),
+            "EnterFocus | AccessKeyPress 115 | KeyDown 81 4 | KeyUp 81 4");
+  EXPECT_EQ(only(pa().log, {"Key"}), "");
 }
 
 TEST_F(Input, EnterAndEscGoToTheDefaultAndCancelControls) {
   auto& ok = d.place("OK", gfx::Rect::xywh(60, 10, 20, 20));
   auto& cancel = d.place("Cancel", gfx::Rect::xywh(90, 10, 20, 20));
-  d.form->setDefaultControl("OK");
-  d.form->setCancelControl("Cancel");
+  foundation::letProperty(*ok.extenderObject(), "Default", Variant(true));
+  foundation::letProperty(*cancel.extenderObject(), "Cancel", Variant(true));
+  foundation::letProperty(*a->extenderObject(), "Default", Variant(false));  // not A's to clear
+  EXPECT_TRUE(foundation::getProperty(*ok.extenderObject(), "Default").toBool());
+  EXPECT_FALSE(foundation::getProperty(*a->extenderObject(), "Cancel").toBool());
   a->setFocus();
   d.windows.sendKeys("{Enter}{Esc}");
   EXPECT_EQ(only(probeOf(ok).log, {"AccessKeyPress"}), "AccessKeyPress 13");

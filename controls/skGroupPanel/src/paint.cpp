@@ -31,7 +31,7 @@ class DcStateGuard {
   ~DcStateGuard() {
     if (pen_) dc_.selectPen(std::move(pen_));
     if (brush_) dc_.selectBrush(std::move(brush_));
-    if (font_) dc_.selectFont(std::move(font_));
+    if (fontSelected_) dc_.selectFont(std::move(font_));  // may be null: the default font
     dc_.setTextColor(textColor_);
     dc_.setBkMode(bkMode_);
   }
@@ -39,7 +39,11 @@ class DcStateGuard {
   DcStateGuard& operator=(const DcStateGuard&) = delete;
   void pen(gfx::PenPtr p) { keep(pen_, dc_.selectPen(std::move(p))); }
   void brush(gfx::BrushPtr b) { keep(brush_, dc_.selectBrush(std::move(b))); }
-  void font(gfx::FontObjectPtr f) { keep(font_, dc_.selectFont(std::move(f))); }
+  void font(gfx::FontObjectPtr f) {
+    gfx::FontObjectPtr previous = dc_.selectFont(std::move(f));
+    if (!fontSelected_) font_ = std::move(previous);
+    fontSelected_ = true;
+  }
 
  private:
   template <class P>
@@ -52,6 +56,7 @@ class DcStateGuard {
   gfx::PenPtr pen_;
   gfx::BrushPtr brush_;
   gfx::FontObjectPtr font_;
+  bool fontSelected_ = false;
 };
 
 }  // namespace

@@ -95,8 +95,11 @@ class Form : public foundation::Object {
   // Focus handling as the form does it: Tab and Shift+Tab move through the
   // tab order, Alt+key goes to the control owning the access key, Enter and
   // Esc to the default and cancel controls.
+  // An empty name clears it. Also the extender's Default and Cancel.
   void setDefaultControl(std::string_view name);
   void setCancelControl(std::string_view name);
+  ControlSite* defaultControl() const;
+  ControlSite* cancelControl() const;
   ControlSite* focused() const;
 
   // Internal: the site that owns a window.

@@ -36,6 +36,8 @@ struct FormFileControl {
   std::string container;  // empty: on the form
   gfx::Rect rect;         // in the container's client pixels
   PropertyStore properties;
+  bool isDefault = false;  // the form's Enter control ("default": true)
+  bool isCancel = false;   // the form's Esc control ("cancel": true)
   int line = 0;           // where the entry starts, for messages
 };
 struct FormFileContents {
