@@ -101,6 +101,14 @@ class Args {
     return n.i;
   }
   double real(const std::string& what) { return number(what).d; }
+  // A colour as the log prints it (decimal, up to 2^32 - 1) or in hex.
+  foundation::OleColor color(const std::string& what) {
+    const Number n = number(what);
+    if (!n.integer && (n.d != std::floor(n.d) || n.d < 0 || n.d > 4294967295.0))
+      throw SyntaxError("bad colour " + formatReal(n.d) + " for " + what);
+    if (n.integer) return static_cast<foundation::OleColor>(n.i);
+    return static_cast<foundation::OleColor>(n.d);
+  }
   void end() {
     if (!done()) throw SyntaxError("unexpected " + shown(t_[i_]));
   }
@@ -161,8 +169,9 @@ Target parseTarget(const std::string& w) {
 
 // A value as written; some kinds are only settled when the step runs.
 struct ValueSpec {
-  enum Kind { Plain, Nothing, ThreadId } kind = Plain;
+  enum Kind { Plain, Nothing, ThreadId, PictureFile } kind = Plain;
   Variant value;
+  fs::path file = {};  // PictureFile: read when the step runs (a snapshot may make it)
 };
 
 ValueSpec parseValue(Args& a, const fs::path& dir) {
@@ -180,14 +189,7 @@ ValueSpec parseValue(Args& a, const fs::path& dir) {
     if (!day) throw SyntaxError("bad date " + d + " (YYYY-MM-DD expected)");
     return {ValueSpec::Plain, Variant::date(*day)};
   }
-  if (sameWord(w, "picture")) {
-    const fs::path file = dir / a.string("a picture file name");
-    try {
-      return {ValueSpec::Plain, Variant(gfx::loadPicture(file))};
-    } catch (const std::exception& e) {
-      throw SyntaxError(std::string("cannot load the picture: ") + e.what());
-    }
-  }
+  if (sameWord(w, "picture")) return {ValueSpec::PictureFile, {}, dir / a.string("a picture file name")};
   if (auto n = parseNumber(w)) return {ValueSpec::Plain, n->integer ? Variant(n->i) : Variant(n->d)};
   const char c = w[0];
   if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == '&')
@@ -476,6 +478,12 @@ class Runner {
         if (p && p->type == VarType::Font) return Variant(foundation::FontPtr{});
         return Variant(ObjectPtr{});
       }
+      case ValueSpec::PictureFile:
+        try {
+          return Variant(gfx::loadPicture(v.file));
+        } catch (const std::exception& e) {
+          stop(std::string("cannot load the picture: ") + e.what());
+        }
       case ValueSpec::Plain: break;
     }
     return v.value;
@@ -520,7 +528,7 @@ class Runner {
       o.clientSize = {a.integer("the form width", 1), a.integer("the form height", 1)};
       while (!a.done()) {
         if (a.takeWord("at")) o.position = {a.integer("x"), a.integer("y")};
-        else if (a.takeWord("backcolor")) o.backColor = static_cast<foundation::OleColor>(a.integer("the back colour"));
+        else if (a.takeWord("backcolor")) o.backColor = a.color("the back colour");
         else if (a.takeWord("caption")) o.caption = a.string("the caption");
         else throw SyntaxError("at, backcolor or caption expected, not " + a.text(""));
       }
@@ -734,7 +742,7 @@ class Runner {
           const int vk = keyForChar(ch);
           ws.inputKey(win::VK_MENU, true);
           ws.inputKey(vk, true);
-          if (vk == kVkProcessKey) ws.inputChar(ch);
+          ws.inputChar(ch);  // with Alt held, the character the access keys match
           ws.inputKey(vk, false);
           ws.inputKey(win::VK_MENU, false);
         });

@@ -248,9 +248,10 @@ set a.Value True
 focus b
 trace changed off
 set a.Value False
+destroy b
 )");
   EXPECT_EQ(r.status, kRanToEnd) << r.errors;
-  EXPECT_EQ(compareLogs("changed a.Value\nfocus b\n", r.log), "") << r.log;
+  EXPECT_EQ(compareLogs("changed a.Value\nfocus b\nfocus none\n", r.log), "") << r.log;
 }
 
 TEST_F(Runner, PixelsSnapshotsAndPictures) {
@@ -289,7 +290,18 @@ snapshot one.png a
 
   EXPECT_EQ(run("create a Probe at 0 0 size 5 5\npixel a 0 900").errors,
             where(2) + "pixel 0 900 of a is outside the form\n");
-  EXPECT_EQ(run("create a Probe at 0 0 size 5 5\nset a.Picture picture \"none.png\"").status, kScriptError);
+  const Result missing = run("create a Probe at 0 0 size 5 5\nget a.Count\nset a.Picture picture \"none.png\"");
+  EXPECT_EQ(missing.status, kScriptError);
+  EXPECT_EQ(missing.log, "a.Count = 0\n");  // read when the step runs
+  // A picture the script made itself, and a colour as the log prints it.
+  const Result own = run(R"(form 40 30 backcolor 2147483663
+create a Probe at 0 0 size 5 5
+snapshot shot.png
+set a.Picture picture "shot.png"
+get a.Picture
+)");
+  EXPECT_EQ(own.status, kRanToEnd) << own.errors;
+  EXPECT_EQ(own.log, "a.Picture = picture 40\u00D730\n");
 }
 
 TEST_F(Runner, TheTipShowsAfterTheRestAndHidesOnAPress) {
