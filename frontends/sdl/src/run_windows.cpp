@@ -160,7 +160,11 @@ struct WindowFrontend::Impl final : win::WindowObserver {
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
       ws.setScreenSize({bounds.w, bounds.h});
-    if (options.realToday) setRealToday();
+    if (options.realToday) {
+      // A live window is the user's: today's date and their date forms.
+      setRealToday();
+      win::DateLocale::setCurrent(win::DateLocale::fromEnvironment());
+    }
 
     ws.addObserver(this);
     messageBoxes = std::make_unique<SdlMessageBoxes>(

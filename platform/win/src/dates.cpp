@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace win {
@@ -163,6 +164,59 @@ TimeOfDay toTimeOfDay(Date d) {
 
 const DateLocale& DateLocale::current() { return localeStorage(); }
 void DateLocale::setCurrent(DateLocale locale) { localeStorage() = std::move(locale); }
+
+DateLocale DateLocale::forName(std::string_view name) {
+  const std::string_view lang = name.substr(0, std::min(name.find('_'), name.find('.')));
+  const std::string_view region = name.size() > 3 && name[2] == '_' ? name.substr(3, 2) : std::string_view{};
+  DateLocale l;
+  auto latin = [&l](std::array<std::string, 12> months, std::array<std::string, 7> days) {
+    l.monthNames = months;
+    l.dayNames = days;
+    for (std::size_t i = 0; i < 12; ++i) l.shortMonthNames[i] = months[i].substr(0, 3);
+    for (std::size_t i = 0; i < 7; ++i) l.shortDayNames[i] = days[i].substr(0, 3);
+  };
+  if (lang == "en") {
+    latin({"January", "February", "March", "April", "May", "June", "July", "August", "September",
+           "October", "November", "December"},
+          {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"});
+    if (region == "US" || region.empty()) {
+      l.shortPattern = "m/d/yyyy";
+      l.longPattern = "dddd, mmmm d, yyyy";
+    } else {
+      l.shortPattern = "dd/mm/yyyy";
+      l.longPattern = "d mmmm yyyy";
+    }
+  } else if (lang == "de") {
+    latin({"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+           "Oktober", "November", "Dezember"},
+          {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"});
+    l.shortMonthNames[2] = "Mär";
+    l.shortDayNames = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    l.shortPattern = "dd.mm.yyyy";
+    l.longPattern = "dddd, d. mmmm yyyy";
+  } else if (lang == "fr") {
+    latin({"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
+           "octobre", "novembre", "décembre"},
+          {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"});
+    l.shortMonthNames = {"janv.", "févr.", "mars", "avr.", "mai", "juin",
+                         "juil.", "août", "sept.", "oct.", "nov.", "déc."};
+    l.shortPattern = "dd/mm/yyyy";
+    l.longPattern = "dddd d mmmm yyyy";
+  } else if (lang == "ja") {
+    for (std::size_t i = 0; i < 12; ++i) l.monthNames[i] = l.shortMonthNames[i] = std::to_string(i + 1) + "月";
+    l.dayNames = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+    l.shortDayNames = {"日", "月", "火", "水", "木", "金", "土"};
+    l.shortPattern = "yyyy/mm/dd";
+    l.longPattern = "yyyy\"年\"m\"月\"d\"日\"";
+  }
+  return l;
+}
+
+DateLocale DateLocale::fromEnvironment() {
+  for (const char* var : {"LC_ALL", "LC_TIME", "LANG"})
+    if (const char* v = std::getenv(var); v && *v) return forName(v);
+  return DateLocale{};
+}
 
 // --- formatting ----------------------------------------------------------------------
 

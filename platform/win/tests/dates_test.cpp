@@ -108,6 +108,31 @@ TEST(Dates, LocaleChangesTheFormsAndReadingOrder) {
   DateLocale::setCurrent(saved);
 }
 
+TEST(Dates, LocalesByName) {
+  const DateLocale saved = DateLocale::current();
+  struct Case {
+    const char* name;
+    const char* shortForm;
+    const char* longForm;
+  } cases[] = {
+      {"zh_CN.UTF-8", "2026/3/10", "2026年3月10日"},
+      {"C", "2026/3/10", "2026年3月10日"},
+      {"", "2026/3/10", "2026年3月10日"},
+      {"en_US.UTF-8", "3/10/2026", "Tuesday, March 10, 2026"},
+      {"en_GB", "10/03/2026", "10 March 2026"},
+      {"de_DE.UTF-8@euro", "10.03.2026", "Dienstag, 10. März 2026"},
+      {"fr_FR", "10/03/2026", "mardi 10 mars 2026"},
+      {"ja_JP.UTF-8", "2026/03/10", "2026年3月10日"},
+  };
+  for (const Case& c : cases) {
+    DateLocale::setCurrent(DateLocale::forName(c.name));
+    EXPECT_EQ(formatShortDate(date(2026, 3, 10)), c.shortForm) << c.name;
+    EXPECT_EQ(formatLongDate(date(2026, 3, 10)), c.longForm) << c.name;
+    EXPECT_EQ(parseDate(c.shortForm), date(2026, 3, 10)) << c.name;
+  }
+  DateLocale::setCurrent(saved);
+}
+
 TEST(Dates, ReadsDatesAndTimes) {
   struct Case {
     const char* text;

@@ -31,7 +31,8 @@ struct Options {
   std::optional<std::string> dumpOnSignal;
   // Milliseconds of real time; empty: SDL's tick counter. Tests pass their own.
   std::function<std::uint64_t()> clock;
-  // Sets the desktop's today (and time of day) from the real local time.
+  // Sets the desktop's today (and time of day) from the real local time, and
+  // the date forms from the user's locale (LC_ALL, LC_TIME, LANG).
   bool realToday = true;
   // The host's tooltip window shows the ToolTipText of the control under a
   // resting pointer, as the platform's run time does.

@@ -43,6 +43,13 @@ struct DateLocale {
   std::array<std::string, 7> shortDayNames{"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
   static const DateLocale& current();
   static void setCurrent(DateLocale locale);
+  // The forms of a POSIX locale name ("en_US.UTF-8", "de_DE"): Chinese, English
+  // (US and others), German, French, Japanese; the Chinese forms for any other
+  // name, "C" and "POSIX" included.
+  static DateLocale forName(std::string_view posixName);
+  // forName of the user's environment (LC_ALL, else LC_TIME, else LANG), for
+  // live windows; scripts and tests keep the Chinese forms.
+  static DateLocale fromEnvironment();
 };
 
 // Formats with the platform's date pattern tokens: yyyy, yy, y (day of the
