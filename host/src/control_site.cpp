@@ -632,11 +632,16 @@ void SiteImpl::raiseEvent(foundation::DispId id, std::span<Variant> args) {
     return;
   }
   if (state_ == State::Dead) return;
+  // Handlers may change only the arguments passed by reference.
+  std::vector<std::pair<std::size_t, Variant>> byValue;
+  for (std::size_t i = 0; i < args.size() && i < e->params.size(); ++i)
+    if (!e->params[i].byRef) byValue.emplace_back(i, args[i]);
   if (isConstituent()) {
     if (constituentHandler_) constituentHandler_(*e, args);
-    return;
+  } else if (form_.listener().event) {
+    form_.listener().event(*this, *e, args);
   }
-  if (form_.listener().event) form_.listener().event(*this, *e, args);
+  for (auto& [i, v] : byValue) args[i] = std::move(v);
 }
 
 void SiteImpl::propertyChanged(std::string_view name) {

@@ -222,6 +222,15 @@ TEST(Dispatch, ThroughTheExtenderByNameAndId) {
   foundation::callMethod(*ext, 21, byRef);
   EXPECT_EQ(byRef[0].toInt32(), 42);
 
+  // A handler changes what it gets by reference only.
+  d.onEvent = [](host::ControlSite&, const foundation::EventInfo& e, std::span<Variant> said) {
+    if (e.name != "Said") return;
+    said[0] = Variant("changed");
+    said[1] = Variant("yes");
+  };
+  std::vector<Variant> say{Variant("hello")};
+  EXPECT_EQ(foundation::callMethod(*ext, "Say", say).toString(), "hello|yes");
+
   std::vector<Variant> one{Variant(1)};
   EXPECT_EQ(errorOf([&] { (void)getProperty(*ext, "Nope"); }), foundation::kErrNotSupported);
   EXPECT_EQ(errorOf([&] { letProperty(*ext, "Serial", Variant(1)); }), foundation::kErrReadOnlyProperty);

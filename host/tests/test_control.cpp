@@ -40,6 +40,14 @@ foundation::ClassInfo build(const char* name, bool container) {
                 p.startTimer(static_cast<std::uint32_t>(a[0].toInt32()));
                 return Variant();
               })
+      // Raises Said(Text by value, Answer by reference) and returns what the
+      // control holds afterwards: "Text|Answer".
+      .method("Say", 24, {foundation::byVal("Text", VarType::String)}, VarType::String,
+              [](Probe& p, std::vector<Variant>& a) {
+                std::string text = a[0].toString(), answer = "none";
+                p.raiseSaid(text, answer);
+                return Variant(text + "|" + answer);
+              })
       .method("Embed", 23, {}, VarType::Empty, [](Probe& p, std::vector<Variant>&) {
         p.embed();
         return Variant();
@@ -51,6 +59,7 @@ foundation::ClassInfo build(const char* name, bool container) {
       .event("MouseUp", kEvMouseUp, foundation::mouseEventParams())
       .event("MouseMove", kEvMouseMove, foundation::mouseEventParams())
       .event("Tick", kEvTick)
+      .event("Said", kEvSaid, {foundation::byVal("Text", VarType::String), foundation::byRef("Answer", VarType::String)})
       .enumeration("skPBAlign", {{"左对齐", 0}, {"居中", 1}});
   if (container) b.container();
   foundation::ClassInfo info = b.build();

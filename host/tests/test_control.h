@@ -21,7 +21,7 @@ using foundation::Variant;
 // Events of skProbe.
 enum : foundation::DispId {
   kEvClick = 1, kEvDblClick = 2, kEvKeyPress = 3, kEvMouseDown = 4, kEvMouseUp = 5,
-  kEvMouseMove = 6, kEvTick = 7,
+  kEvMouseMove = 6, kEvTick = 7, kEvSaid = 8,
 };
 
 // The square every probe draws at (2, 2), 4 x 4 pixels, in this colour.
@@ -100,6 +100,7 @@ class Probe : public foundation::Control {
   Variant add(std::vector<Variant>& args);
   void startTimer(std::uint32_t ms);
   void embed();
+  void raiseSaid(std::string& text, std::string& answer) { raise(kEvSaid, text, answer); }
 
  private:
   SurfaceDefaults defaults_;
