@@ -141,7 +141,9 @@ void skShapePad::setSkin(PicturePtr p) {
   notify("Skin");
   autoSize();
   site().surface().setMaskPicture(cellPicture(CellNormal));
-  showCell(Enabled() ? CellNormal : CellDisabled);
+  // Disabled, the disabled face: in style 2 the cell after the frames, not a frame.
+  if (Enabled()) showCell(CellNormal);
+  else showCell(style_ == StyleAnimation ? frameCount_ : CellDisabled);
 }
 
 // --- persistence ------------------------------------------------------------------------

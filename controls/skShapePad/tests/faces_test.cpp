@@ -105,6 +105,10 @@ TEST(ShapeCutOut, FrameCountChangeCutsShapeAndFaceAtTheNewCellSize) {
   p.pad->setFrameCount(1);  // the disabled face: skin rows 25 to 49
   EXPECT_EQ(p.at(10, 5), cellColour(3));
   EXPECT_EQ(p.at(10, 20), cellColour(4));
+  // A new skin while disabled shows its disabled face too, not a frame.
+  p.pad->setFrameCount(4);
+  p.pad->setSkin(cellColourSkin(5));
+  EXPECT_EQ(p.at(10, 5), cellColour(4));
 }
 
 // Placed smaller than a cell, a new button still shows its whole face.
