@@ -338,7 +338,12 @@ void SiteImpl::start(const PropertyStore* bag) {
 void SiteImpl::destroy() {
   if (state_ == State::Dead) return;
   Busy busy(*this);
+  terminating_ = true;
   notify("Terminate", [&] { control_->onTerminate(); });
+  auto& ws = form_.windows();
+  const win::Hwnd focus = ws.focus();
+  const bool hadFocus =
+      focus && (focus == hwnd_ || holdsWindow(focus) || (hwnd_ && ws.isChild(hwnd_, focus)));
   for (auto it = constituents_.rbegin(); it != constituents_.rend(); ++it) (*it)->destroy();
   constituents_.clear();
   state_ = State::Dead;
@@ -346,12 +351,63 @@ void SiteImpl::destroy() {
   if (fi.defaultSite == this) fi.defaultSite = nullptr;
   if (fi.cancelSite == this) fi.cancelSite = nullptr;
   if (extenderObject_) extenderObject_->detach();
-  auto& ws = form_.windows();
-  const bool hadFocus = hwnd_ && ws.focus() && (ws.focus() == hwnd_ || ws.isChild(hwnd_, ws.focus()));
   if (hwnd_ && ws.isWindow(hwnd_)) ws.destroy(hwnd_);
-  // The focus went with the window: no control has it now.
-  if (hadFocus && !isConstituent() && form_.listener().focusChanged) form_.listener().focusChanged(nullptr);
+  if (hadFocus) {
+    // The focus went with the window: owners that stay have lost it too, and
+    // no control has it now. Owners on their way out say so themselves.
+    std::vector<std::shared_ptr<SiteImpl>> owners;
+    for (SiteImpl* o = owner_; o; o = o->owner_) owners.push_back(o->shared_from_this());
+    for (const auto& o : owners)
+      if (o->live() && !o->terminating_) {
+        Busy keep(*o);
+        o->notify("ExitFocus", [&] { o->control_->onExitFocus(); });
+      }
+    const bool rootStays = !owners.empty() && !owners.back()->terminating_;
+    if ((owners.empty() || rootStays) && form_.listener().focusChanged) form_.listener().focusChanged(nullptr);
+  }
   detachPending_ = true;  // released when the last running notification returns
+}
+
+SiteImpl* SiteImpl::root() {
+  SiteImpl* s = this;
+  while (s->owner_) s = s->owner_;
+  return s;
+}
+
+bool SiteImpl::holdsWindow(win::Hwnd hwnd) const {
+  for (const SiteImpl* s = formImpl().siteOfWindow(hwnd); s; s = s->owner_)
+    if (s == this) return true;
+  return false;
+}
+
+// A control and its constituents are one place for the focus: its owners
+// hear EnterFocus only when the focus comes from outside them, outermost
+// first, and the form reports the control of the form, not the constituent.
+void SiteImpl::focusEntered(win::Hwnd from) {
+  std::vector<std::shared_ptr<SiteImpl>> entered;
+  for (SiteImpl* s = this; s && !s->holdsWindow(from); s = s->owner_) entered.push_back(s->shared_from_this());
+  for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+    SiteImpl& s = **it;
+    if (!s.live()) continue;
+    Busy keep(s);
+    s.notify("EnterFocus", [&] { s.control_->onEnterFocus(); });
+  }
+  if (!entered.empty() && !entered.back()->owner_ && form_.listener().focusChanged)
+    form_.listener().focusChanged(entered.back().get());
+}
+
+// ExitFocus for this control and each owner the focus leaves, innermost
+// first; none for an owner whose family still holds the focus.
+void SiteImpl::focusLeft(win::Hwnd to) {
+  std::vector<std::shared_ptr<SiteImpl>> left;
+  for (SiteImpl* s = this; s && !s->holdsWindow(to); s = s->owner_) left.push_back(s->shared_from_this());
+  for (const auto& s : left) {
+    if (!s->live()) continue;
+    Busy keep(*s);
+    s->notify("ExitFocus", [&] { s->control_->onExitFocus(); });
+  }
+  // Focus leaving every control (to the form, or its window destroyed).
+  if (!formImpl().siteOfWindow(to) && form_.listener().focusChanged) form_.listener().focusChanged(nullptr);
 }
 
 void SiteImpl::release() {
@@ -597,17 +653,11 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
       return 0;
     }
     case win::WM_SETFOCUS:
-      if (!live()) return 0;
-      notify("EnterFocus", [&] { c.onEnterFocus(); });
-      if (!isConstituent() && form_.listener().focusChanged) form_.listener().focusChanged(this);
+      if (live()) focusEntered(static_cast<win::Hwnd>(w));
       return 0;
-    case win::WM_KILLFOCUS: {
-      // Focus leaving every control (to the form, or this one destroyed).
-      const bool toNone = !formImpl().siteOfWindow(static_cast<win::Hwnd>(w));
-      if (live()) notify("ExitFocus", [&] { c.onExitFocus(); });
-      if (toNone && !isConstituent() && form_.listener().focusChanged) form_.listener().focusChanged(nullptr);
+    case win::WM_KILLFOCUS:
+      focusLeft(static_cast<win::Hwnd>(w));
       return 0;
-    }
     case win::WM_DESTROY:
       return 0;
     default:

@@ -174,6 +174,7 @@ bool Form::Impl::keyPreview(win::Hwnd focused, win::Msg msg, win::WParam w, win:
         return true;
       }
       SiteImpl* focusedSite = siteOfWindow(focused);
+      if (focusedSite) focusedSite = focusedSite->root();  // a constituent's focus is its owner's
       if (w == win::VK_RETURN && defaultSite && defaultSite != focusedSite &&
           defaultSite->enabledForInput()) {
         swallowChar = '\r';
@@ -408,7 +409,10 @@ void Form::setCancelControl(std::string_view name) {
 
 ControlSite* Form::defaultControl() const { return impl_->defaultSite; }
 ControlSite* Form::cancelControl() const { return impl_->cancelSite; }
-ControlSite* Form::focused() const { return impl_->siteOfWindow(windows_.focus()); }
+ControlSite* Form::focused() const {
+  SiteImpl* s = impl_->siteOfWindow(windows_.focus());
+  return s ? s->root() : nullptr;
+}
 
 ControlSite* Form::siteOfWindow(win::Hwnd hwnd) const { return impl_->siteOfWindow(hwnd); }
 

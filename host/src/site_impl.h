@@ -82,6 +82,13 @@ class SiteImpl final : public ControlSite,
   void notify(const char* what, F&& f);
   bool isConstituent() const { return owner_ != nullptr; }
   SiteImpl* owner() const { return owner_; }
+  // The control of the form this site belongs to: itself, or the outermost
+  // owner of a constituent.
+  SiteImpl* root();
+  // Whether `hwnd` is this control's window or one of its constituents' (at
+  // any depth, wherever their windows went). The focus moving inside that
+  // family is no focus change of this control.
+  bool holdsWindow(win::Hwnd hwnd) const;
   foundation::Control& controlRef() const { return *control_; }
   const foundation::ControlPtr& controlPtr() const { return control_; }
   const std::vector<std::shared_ptr<SiteImpl>>& constituents() const { return constituents_; }
@@ -146,6 +153,8 @@ class SiteImpl final : public ControlSite,
   void updateShape();
   foundation::FontPtr ambientFontClone() const;
   void release();
+  void focusEntered(win::Hwnd from);
+  void focusLeft(win::Hwnd to);
   std::int16_t shiftState() const;
   Form::Impl& formImpl() const { return *form_.impl_; }
 
@@ -170,6 +179,7 @@ class SiteImpl final : public ControlSite,
   bool canGetFocus_ = true;
   gfx::Size lastSize_{};
   bool clickArmed_ = false;  // a left press on this control waits for its release
+  bool terminating_ = false;  // destroy() has begun: no more focus notifications
 };
 
 template <class F>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "test_control.h"
 
 namespace probe {
@@ -106,6 +108,69 @@ TEST_F(Input, TabMovesThroughTheTabOrderAndFocusIsNotified) {
   EXPECT_EQ(only(probeOf(b).log, {"EnterFocus", "ExitFocus", "KeyDown 9", "KeyUp 9"}),
             "EnterFocus | ExitFocus | EnterFocus");
   EXPECT_EQ(only(d.events, {"focus"}), "focus A | focus B | focus C | focus B");
+}
+
+// A control and its constituents are one place for the focus: moving inside
+// it raises neither ExitFocus nor EnterFocus on the owner, and the form
+// reports the owner.
+TEST_F(Input, FocusInsideAControlAndItsConstituentsIsTheControls) {
+  auto& b = d.place("B", gfx::Rect::xywh(60, 10, 20, 20));
+  pa().embed();  // pbxInner at (10, 0) in A: form pixels (20, 10) to (30, 20)
+  auto& trail = Probe::focusTrail();
+  trail.clear();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* trail;
+    host::ControlSite* focused;
+  };
+  auto pressAt = [&](int x, int y) {
+    d.moveTo(x, y);
+    d.press();
+    d.release();
+  };
+  auto shiftTab = [&] {
+    d.windows.inputKey(win::VK_SHIFT, true);
+    d.key(win::VK_TAB);
+    d.windows.inputKey(win::VK_SHIFT, false);
+  };
+  const Step steps[] = {
+      {"focus to A", [&] { a->setFocus(); }, "A EnterFocus", a},
+      {"press on the constituent", [&] { pressAt(22, 12); }, "pbxInner EnterFocus", a},
+      {"press on A itself", [&] { pressAt(15, 25); }, "pbxInner ExitFocus", a},
+      {"Tab into the constituent", [&] { d.key(win::VK_TAB); }, "pbxInner EnterFocus", a},
+      {"Tab out to B", [&] { d.key(win::VK_TAB); }, "pbxInner ExitFocus | A ExitFocus | B EnterFocus", &b},
+      {"Shift+Tab back into the constituent", shiftTab, "B ExitFocus | A EnterFocus | pbxInner EnterFocus", a},
+      {"focus to the form", [&] { d.windows.setFocus(d.form->hwnd()); }, "pbxInner ExitFocus | A ExitFocus",
+       nullptr},
+  };
+  for (const auto& s : steps) {
+    trail.clear();
+    s.act();
+    EXPECT_EQ(join(trail), s.trail) << s.what;
+    EXPECT_EQ(d.form->focused(), s.focused) << s.what;
+  }
+  EXPECT_EQ(only(d.events, {"focus"}), "focus A | focus B | focus A | focus -");
+}
+
+// The focus going with a constituent's window: its owner loses it, once.
+TEST(InputFocus, AFocusedConstituentDestroyedTakesTheFocusFromItsOwner) {
+  for (bool ownerGoes : {false, true}) {
+    Desk d;
+    auto& a = d.place("A", gfx::Rect::xywh(10, 10, 40, 20));
+    probeOf(a).embed();
+    d.moveTo(22, 12);
+    d.press();
+    d.release();
+    ASSERT_EQ(d.form->focused(), &a);
+    Probe::focusTrail().clear();
+    d.events.clear();
+    if (ownerGoes) d.form->destroy("A");
+    else probeOf(a).site().destroyConstituent(probeOf(a).child);
+    EXPECT_EQ(join(Probe::focusTrail()), ownerGoes ? "" : "A ExitFocus") << ownerGoes;
+    EXPECT_EQ(only(d.events, {"focus"}), "focus -") << ownerGoes;
+    EXPECT_EQ(d.form->focused(), nullptr);
+  }
 }
 
 TEST_F(Input, AltAndAnAccessKeyFocusesAndActivatesItsControl) {

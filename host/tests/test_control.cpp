@@ -222,6 +222,11 @@ std::vector<std::string>& Probe::terminated() {
   return t;
 }
 
+std::vector<std::string>& Probe::focusTrail() {
+  static std::vector<std::string> t;
+  return t;
+}
+
 void Probe::onTerminate() {
   log.push_back("Terminate");
   terminated().push_back(caption_);

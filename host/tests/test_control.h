@@ -36,6 +36,8 @@ class Probe : public foundation::Control {
 
   // Captions of terminated probes, in order.
   static std::vector<std::string>& terminated();
+  // "Caption EnterFocus" / "Caption ExitFocus" of every probe, in order.
+  static std::vector<std::string>& focusTrail();
   // Surface settings the next probe made will ask for.
   static SurfaceDefaults& nextDefaults();
 
@@ -86,8 +88,14 @@ class Probe : public foundation::Control {
   void onMouseDown(std::int16_t button, std::int16_t shift, float x, float y) override;
   void onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) override;
   void onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) override;
-  void onEnterFocus() override { log.push_back("EnterFocus"); }
-  void onExitFocus() override { log.push_back("ExitFocus"); }
+  void onEnterFocus() override {
+    log.push_back("EnterFocus");
+    focusTrail().push_back(caption_ + " EnterFocus");
+  }
+  void onExitFocus() override {
+    log.push_back("ExitFocus");
+    focusTrail().push_back(caption_ + " ExitFocus");
+  }
   void onAccessKeyPress(std::int16_t keyAscii) override;
   void onHitTest(float x, float y, std::int32_t& hit) override;
   void onAmbientChanged(std::string_view name) override {

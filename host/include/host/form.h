@@ -100,6 +100,8 @@ class Form : public foundation::Object {
   void setCancelControl(std::string_view name);
   ControlSite* defaultControl() const;
   ControlSite* cancelControl() const;
+  // The control of the form that holds the focus; when a constituent has it,
+  // the control that owns the constituent.
   ControlSite* focused() const;
 
   // Internal: the site that owns a window.
