@@ -156,6 +156,17 @@ class SiteImpl::SurfaceImpl final : public foundation::Surface {
     s_.updateShape();
   }
   bool autoRedraw() const override { return autoRedraw_; }
+  void setAutoRedraw(bool on) override {
+    if (on == autoRedraw_) return;
+    autoRedraw_ = on;
+    if (on) {
+      s_.clearBackBuffer();
+    } else {
+      backBuffer_.reset();
+      sync();
+      s_.invalidate();
+    }
+  }
 
   void refresh() override {
     if (!s_.hwnd_) return;

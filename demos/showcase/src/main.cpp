@@ -15,6 +15,7 @@
 #include "headless/headless.h"
 #include "host/form.h"
 #include "host/registry.h"
+#include "host/stock_controls.h"
 #include "sdlfront/run_windows.h"
 #include "showcase.h"
 #include "skPushPad/skPushPad.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
 
   win::WindowSystem ws;
   host::Registry registry;
+  host::registerStockControls(registry);
   registry.add(skPushPadLib::skPushPadClassInfo());
   host::FormOptions fo;
   fo.name = "Showcase";

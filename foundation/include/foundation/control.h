@@ -70,6 +70,9 @@ class Surface {
   virtual OleColor maskColor() const = 0;
   virtual void setMaskColor(OleColor c) = 0;
   virtual bool autoRedraw() const = 0;
+  // Turning it on starts a fresh back buffer (BackColor and Picture); turning
+  // it off drops the buffer and the host asks for Paint again.
+  virtual void setAutoRedraw(bool on) = 0;
 
   // Repaint now: the host sends Paint.
   virtual void refresh() = 0;

@@ -1,0 +1,310 @@
+// VB.Label: a caption drawn with the platform's text drawing (words always
+// wrap inside the label; WordWrap only says which way AutoSize grows it),
+// opaque or transparent, that takes no focus.
+
+#include <algorithm>
+#include <optional>
+
+#include "foundation/class_builder.h"
+#include "foundation/color.h"
+#include "foundation/control.h"
+#include "host/stock_controls.h"
+#include "text/draw_text.h"
+
+namespace host {
+namespace {
+
+using foundation::DispatchError;
+using foundation::FontPtr;
+using foundation::OleColor;
+using foundation::Variant;
+using foundation::translateColor;
+
+constexpr OleColor kDefaultBackColor = 0x8000000F;  // button face
+constexpr OleColor kDefaultForeColor = 0x80000012;  // button text
+constexpr OleColor kEtchLight = 0x80000014;         // button highlight
+constexpr OleColor kEtchShadow = 0x80000010;        // button shadow
+constexpr float kTwipsPerPixel = 15.0f;
+
+enum : foundation::DispId {
+  kIdAlignment = 1, kIdUseMnemonic, kIdWordWrap,
+  kIdAutoSize = -500, kIdBackStyle = -502, kIdCaption = -518, kIdRefresh = -550,
+};
+enum : foundation::DispId {
+  EvClick = -600, EvDblClick = -601, EvMouseDown = -605, EvMouseMove = -606, EvMouseUp = -607,
+};
+
+[[noreturn]] void invalidValue() {
+  throw DispatchError(foundation::kErrInvalidPropertyValue, "Invalid property value");
+}
+
+// The access key of a caption as the platform's prefix processing sees it:
+// "&&" is a literal "&", the character after the first other "&" is the key.
+std::string mnemonicOf(std::string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    std::size_t n = 1;
+    while (i + 1 + n < caption.size() && (static_cast<unsigned char>(caption[i + 1 + n]) & 0xC0) == 0x80) ++n;
+    return std::string(caption.substr(i + 1, n));
+  }
+  return {};
+}
+
+class Label final : public foundation::Control {
+ public:
+  const foundation::ClassInfo& classInfo() const override { return labelClassInfo(); }
+
+  SurfaceDefaults surfaceDefaults() const override {
+    SurfaceDefaults d;
+    d.backColor = kDefaultBackColor;
+    d.foreColor = kDefaultForeColor;
+    d.canGetFocus = false;
+    return d;
+  }
+
+  // --- properties --------------------------------------------------------------------
+  std::int16_t alignment() const { return alignment_; }
+  void setAlignment(std::int16_t v) {
+    if (v < 0 || v > 2) invalidValue();
+    alignment_ = v;
+    notify("Alignment");
+    repaint();
+  }
+  bool autoSize() const { return autoSize_; }
+  void setAutoSize(bool v) {
+    autoSize_ = v;
+    notify("AutoSize");
+    fit();
+  }
+  OleColor backColor() const { return site().surface().backColor(); }
+  void setBackColor(OleColor c) {
+    site().surface().setBackColor(c);
+    notify("BackColor");
+    repaint();
+  }
+  std::int16_t backStyle() const { return site().surface().backStyle(); }
+  void setBackStyle(std::int16_t v) {
+    if (v != 0 && v != 1) invalidValue();
+    site().surface().setBackStyle(v);
+    notify("BackStyle");
+    repaint();
+  }
+  std::string caption() const { return caption_; }
+  void setCaption(std::string c) {
+    caption_ = std::move(c);
+    updateAccessKey();
+    notify("Caption");
+    fit();
+    repaint();
+  }
+  bool enabled() const { return site().surface().enabled(); }
+  void setEnabled(bool e) {
+    site().surface().setEnabled(e);
+    notify("Enabled");
+    repaint();
+  }
+  FontPtr font() const { return site().surface().font(); }
+  void setFont(FontPtr f) {
+    site().surface().setFont(std::move(f));
+    notify("Font");
+    fit();
+    repaint();
+  }
+  OleColor foreColor() const { return site().surface().foreColor(); }
+  void setForeColor(OleColor c) {
+    site().surface().setForeColor(c);
+    notify("ForeColor");
+    repaint();
+  }
+  bool useMnemonic() const { return useMnemonic_; }
+  void setUseMnemonic(bool v) {
+    useMnemonic_ = v;
+    updateAccessKey();
+    notify("UseMnemonic");
+    fit();
+    repaint();
+  }
+  bool wordWrap() const { return wordWrap_; }
+  void setWordWrap(bool v) {
+    wordWrap_ = v;
+    notify("WordWrap");
+    fit();
+    repaint();
+  }
+  void refresh() { site().surface().refresh(); }
+
+  // --- notifications -----------------------------------------------------------------
+  void onInitProperties() override {
+    site().surface().setFont(site().ambient().font());
+    caption_ = site().ambient().displayName();
+    updateAccessKey();
+  }
+
+  void onReadProperties(foundation::PropertyBag& bag) override {
+    auto& s = site().surface();
+    alignment_ = std::clamp<std::int16_t>(bag.readInt16("Alignment", 0), 0, 2);
+    autoSize_ = bag.readBool("AutoSize", false);
+    s.setBackColor(bag.readColor("BackColor", kDefaultBackColor));
+    s.setBackStyle(bag.readInt16("BackStyle", 1) ? 1 : 0);
+    // Read with the default it was written with: a caption equal to the
+    // display name is not stored.
+    caption_ = bag.readString("Caption", site().ambient().displayName());
+    s.setEnabled(bag.readBool("Enabled", true));
+    FontPtr f = bag.readFont("Font", site().ambient().font());
+    fontListener_ = f->listen([this, weak = std::weak_ptr<foundation::Font>(f)](const std::string&) {
+      if (auto font = weak.lock(); font && attached()) setFont(font);
+    });
+    s.setFont(f);
+    s.setForeColor(bag.readColor("ForeColor", kDefaultForeColor));
+    useMnemonic_ = bag.readBool("UseMnemonic", true);
+    wordWrap_ = bag.readBool("WordWrap", false);
+    updateAccessKey();
+    fit();
+  }
+
+  void onWriteProperties(foundation::PropertyBag& bag) override {
+    auto& s = site().surface();
+    bag.write("Alignment", Variant(alignment_), Variant(std::int16_t{0}));
+    bag.write("AutoSize", Variant(autoSize_), Variant(false));
+    bag.write("BackColor", Variant::color(s.backColor()), Variant::color(kDefaultBackColor));
+    bag.write("BackStyle", Variant(s.backStyle()), Variant(std::int16_t{1}));
+    bag.write("Caption", Variant(caption_), Variant(site().ambient().displayName()));
+    bag.write("Enabled", Variant(s.enabled()), Variant(true));
+    bag.write("Font", Variant(s.font()), Variant(site().ambient().font()));
+    bag.write("ForeColor", Variant::color(s.foreColor()), Variant::color(kDefaultForeColor));
+    bag.write("UseMnemonic", Variant(useMnemonic_), Variant(true));
+    bag.write("WordWrap", Variant(wordWrap_), Variant(false));
+  }
+
+  // An AutoSize label keeps the size of its text whatever the container asks.
+  void onResize() override { fit(); }
+
+  void onPaint() override {
+    auto& s = site().surface();
+    gfx::Dc& dc = s.dc();
+    gfx::Rect r{0, 0, static_cast<int>(s.scaleWidth()), static_cast<int>(s.scaleHeight())};
+    const unsigned format = textFormat();
+    if (s.enabled()) {
+      text::drawText(dc, caption_, r, format);
+      return;
+    }
+    // Disabled: etched, a light copy one pixel down and right under the grey.
+    const gfx::Rgb before = dc.textColor();
+    gfx::Rect lit = r.offset(1, 1);
+    dc.setTextColor(translateColor(kEtchLight));
+    text::drawText(dc, caption_, lit, format);
+    dc.setTextColor(translateColor(kEtchShadow));
+    text::drawText(dc, caption_, r, format);
+    dc.setTextColor(before);
+  }
+
+  // A transparent label still owns every point of its rectangle.
+  void onHitTest(float, float, std::int32_t& hit) override { hit = 3; }
+
+  void onClick() override { raise(EvClick); }
+  void onDblClick() override { raise(EvDblClick); }
+  void onMouseDown(std::int16_t button, std::int16_t shift, float x, float y) override {
+    raiseMouseInContainerUnits(EvMouseDown, button, shift, x, y);
+  }
+  void onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) override {
+    raiseMouseInContainerUnits(EvMouseMove, button, shift, x, y);
+  }
+  void onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) override {
+    raiseMouseInContainerUnits(EvMouseUp, button, shift, x, y);
+  }
+
+  // The label's access key gives the focus to the control after it in the
+  // tab order.
+  void onAccessKeyPress(std::int16_t) override {
+    auto& ws = site().windows();
+    if (win::Hwnd next = ws.nextTabStop(site().surface().hWnd(), false)) ws.setFocus(next);
+  }
+
+  void onTerminate() override { fontListener_.reset(); }
+
+ private:
+  unsigned textFormat() const {
+    static constexpr unsigned kAlign[] = {text::DT_LEFT, text::DT_RIGHT, text::DT_CENTER};
+    unsigned f = text::DT_WORDBREAK | kAlign[alignment_];
+    if (!useMnemonic_) f |= text::DT_NOPREFIX;
+    return f;
+  }
+
+  void updateAccessKey() {
+    site().surface().setAccessKeys(useMnemonic_ ? mnemonicOf(caption_) : std::string());
+  }
+
+  void repaint() { site().surface().refresh(); }
+
+  // AutoSize: the text's width and height, or with WordWrap the present
+  // width and the height of the wrapped text. The left and top stay.
+  void fit() {
+    if (!autoSize_ || fitting_) return;
+    auto& s = site().surface();
+    gfx::Dc& dc = s.dc();
+    const int width = static_cast<int>(s.scaleWidth());
+    gfx::Rect r{0, 0, wordWrap_ ? width : 0, 0};
+    unsigned format = textFormat() | text::DT_CALCRECT;
+    if (!wordWrap_) format &= ~unsigned{text::DT_WORDBREAK};  // one line per line of the caption
+    text::drawText(dc, caption_, r, format);
+    const int w = wordWrap_ ? width : r.width();
+    const int h = std::max(r.height(), static_cast<int>(s.textHeight(" ")));  // one line when empty
+    if (w == width && h == static_cast<int>(s.scaleHeight())) return;
+    fitting_ = true;
+    auto& e = site().extender();
+    e.move(e.left(), e.top(), static_cast<float>(w) * kTwipsPerPixel, static_cast<float>(h) * kTwipsPerPixel);
+    fitting_ = false;
+  }
+
+  std::string caption_;
+  std::int16_t alignment_ = 0;
+  bool autoSize_ = false;
+  bool useMnemonic_ = true;
+  bool wordWrap_ = false;
+  bool fitting_ = false;
+  std::shared_ptr<foundation::Font::Subscription> fontListener_;
+};
+
+}  // namespace
+
+const foundation::ClassInfo& labelClassInfo() {
+  using B = foundation::ClassBuilder<Label>;
+  using foundation::VarType;
+  static const foundation::ClassInfo info =
+      B("VB", "Label")
+          .prop("Alignment", kIdAlignment, &Label::alignment, &Label::setAlignment, "AlignmentConstants")
+          .prop("AutoSize", kIdAutoSize, &Label::autoSize, &Label::setAutoSize)
+          .prop("BackColor", foundation::kDispIdBackColor, &Label::backColor, &Label::setBackColor)
+          .prop("BackStyle", kIdBackStyle, &Label::backStyle, &Label::setBackStyle, "BackStyleConstants")
+          .prop("Caption", kIdCaption, &Label::caption, &Label::setCaption)
+          .prop("Enabled", foundation::kDispIdEnabled, &Label::enabled, &Label::setEnabled)
+          .prop("Font", foundation::kDispIdFont, &Label::font, &Label::setFont)
+          .prop("ForeColor", foundation::kDispIdForeColor, &Label::foreColor, &Label::setForeColor)
+          .prop("UseMnemonic", kIdUseMnemonic, &Label::useMnemonic, &Label::setUseMnemonic)
+          .prop("WordWrap", kIdWordWrap, &Label::wordWrap, &Label::setWordWrap)
+          .method("Refresh", kIdRefresh, {}, VarType::Empty,
+                  [](Label& l, std::vector<Variant>&) {
+                    l.refresh();
+                    return Variant();
+                  })
+          .event("Click", EvClick)
+          .event("DblClick", EvDblClick)
+          .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
+          .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
+          .event("MouseUp", EvMouseUp, foundation::mouseEventParams())
+          .enumeration("AlignmentConstants", {{"vbLeftJustify", 0}, {"vbRightJustify", 1}, {"vbCenter", 2}})
+          .enumeration("BackStyleConstants", {{"vbTransparent", 0}, {"vbOpaque", 1}})
+          .build();
+  return info;
+}
+
+void registerStockControls(Registry& registry) {
+  registry.add(pictureBoxClassInfo());
+  registry.add(labelClassInfo());
+}
+
+}  // namespace host
