@@ -98,10 +98,10 @@ void WindowSystem::advance(std::uint64_t ms) {
       std::vector<std::pair<Hwnd, std::uint32_t>> merged;
       for (Timer& t : I.timers)
         if (t.due <= target) merged.emplace_back(t.hwnd, t.id);
-      for (const auto& [hwnd, id] : merged) {
+      for (const auto& m : merged) {
         // An earlier merged tick may have killed or re-armed this one.
         auto it = std::find_if(I.timers.begin(), I.timers.end(),
-                               [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+                               [&m](const Timer& t) { return t.hwnd == m.first && t.id == m.second; });
         if (it == I.timers.end() || it->due > target) continue;
         I.fireTimer(*it, target);
       }
