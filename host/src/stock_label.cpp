@@ -5,38 +5,27 @@
 #include <algorithm>
 #include <optional>
 
-#include "foundation/class_builder.h"
 #include "foundation/color.h"
-#include "foundation/control.h"
 #include "host/stock_controls.h"
+#include "stock_control.h"
 #include "text/draw_text.h"
 
 namespace host {
 namespace {
 
-using foundation::DispatchError;
-using foundation::FontPtr;
 using foundation::OleColor;
 using foundation::Variant;
 using foundation::translateColor;
+using stock::invalidValue;
 
-constexpr OleColor kDefaultBackColor = 0x8000000F;  // button face
-constexpr OleColor kDefaultForeColor = 0x80000012;  // button text
 constexpr OleColor kEtchLight = 0x80000014;         // button highlight
 constexpr OleColor kEtchShadow = 0x80000010;        // button shadow
 constexpr float kTwipsPerPixel = 15.0f;
 
 enum : foundation::DispId {
   kIdAlignment = 1, kIdUseMnemonic, kIdWordWrap,
-  kIdAutoSize = -500, kIdBackStyle = -502, kIdCaption = -518, kIdRefresh = -550,
+  kIdAutoSize = -500, kIdBackStyle = -502, kIdCaption = -518,
 };
-enum : foundation::DispId {
-  EvClick = -600, EvDblClick = -601, EvMouseDown = -605, EvMouseMove = -606, EvMouseUp = -607,
-};
-
-[[noreturn]] void invalidValue() {
-  throw DispatchError(foundation::kErrInvalidPropertyValue, "Invalid property value");
-}
 
 // The access key of a caption as the platform's prefix processing sees it:
 // "&&" is a literal "&", the character after the first other "&" is the key.
@@ -54,14 +43,12 @@ std::string mnemonicOf(std::string_view caption) {
   return {};
 }
 
-class Label final : public foundation::Control {
+class Label final : public stock::StockControl {
  public:
   const foundation::ClassInfo& classInfo() const override { return labelClassInfo(); }
 
   SurfaceDefaults surfaceDefaults() const override {
-    SurfaceDefaults d;
-    d.backColor = kDefaultBackColor;
-    d.foreColor = kDefaultForeColor;
+    SurfaceDefaults d = StockControl::surfaceDefaults();
     d.canGetFocus = false;
     return d;
   }
@@ -80,12 +67,6 @@ class Label final : public foundation::Control {
     notify("AutoSize");
     fit();
   }
-  OleColor backColor() const { return site().surface().backColor(); }
-  void setBackColor(OleColor c) {
-    site().surface().setBackColor(c);
-    notify("BackColor");
-    repaint();
-  }
   std::int16_t backStyle() const { return site().surface().backStyle(); }
   void setBackStyle(std::int16_t v) {
     if (v != 0 && v != 1) invalidValue();
@@ -99,25 +80,6 @@ class Label final : public foundation::Control {
     updateAccessKey();
     notify("Caption");
     fit();
-    repaint();
-  }
-  bool enabled() const { return site().surface().enabled(); }
-  void setEnabled(bool e) {
-    site().surface().setEnabled(e);
-    notify("Enabled");
-    repaint();
-  }
-  FontPtr font() const { return site().surface().font(); }
-  void setFont(FontPtr f) {
-    site().surface().setFont(std::move(f));
-    notify("Font");
-    fit();
-    repaint();
-  }
-  OleColor foreColor() const { return site().surface().foreColor(); }
-  void setForeColor(OleColor c) {
-    site().surface().setForeColor(c);
-    notify("ForeColor");
     repaint();
   }
   bool useMnemonic() const { return useMnemonic_; }
@@ -135,11 +97,10 @@ class Label final : public foundation::Control {
     fit();
     repaint();
   }
-  void refresh() { site().surface().refresh(); }
 
   // --- notifications -----------------------------------------------------------------
   void onInitProperties() override {
-    site().surface().setFont(site().ambient().font());
+    initFont();
     caption_ = site().ambient().displayName();
     updateAccessKey();
   }
@@ -148,18 +109,12 @@ class Label final : public foundation::Control {
     auto& s = site().surface();
     alignment_ = std::clamp<std::int16_t>(bag.readInt16("Alignment", 0), 0, 2);
     autoSize_ = bag.readBool("AutoSize", false);
-    s.setBackColor(bag.readColor("BackColor", kDefaultBackColor));
+    readBackColor(bag);
     s.setBackStyle(bag.readInt16("BackStyle", 1) ? 1 : 0);
     // Read with the default it was written with: a caption equal to the
     // display name is not stored.
     caption_ = bag.readString("Caption", site().ambient().displayName());
-    s.setEnabled(bag.readBool("Enabled", true));
-    FontPtr f = bag.readFont("Font", site().ambient().font());
-    fontListener_ = f->listen([this, weak = std::weak_ptr<foundation::Font>(f)](const std::string&) {
-      if (auto font = weak.lock(); font && attached()) setFont(font);
-    });
-    s.setFont(f);
-    s.setForeColor(bag.readColor("ForeColor", kDefaultForeColor));
+    readEnabledFontForeColor(bag);
     useMnemonic_ = bag.readBool("UseMnemonic", true);
     wordWrap_ = bag.readBool("WordWrap", false);
     updateAccessKey();
@@ -170,12 +125,10 @@ class Label final : public foundation::Control {
     auto& s = site().surface();
     bag.write("Alignment", Variant(alignment_), Variant(std::int16_t{0}));
     bag.write("AutoSize", Variant(autoSize_), Variant(false));
-    bag.write("BackColor", Variant::color(s.backColor()), Variant::color(kDefaultBackColor));
+    writeBackColor(bag);
     bag.write("BackStyle", Variant(s.backStyle()), Variant(std::int16_t{1}));
     bag.write("Caption", Variant(caption_), Variant(site().ambient().displayName()));
-    bag.write("Enabled", Variant(s.enabled()), Variant(true));
-    bag.write("Font", Variant(s.font()), Variant(site().ambient().font()));
-    bag.write("ForeColor", Variant::color(s.foreColor()), Variant::color(kDefaultForeColor));
+    writeEnabledFontForeColor(bag);
     bag.write("UseMnemonic", Variant(useMnemonic_), Variant(true));
     bag.write("WordWrap", Variant(wordWrap_), Variant(false));
   }
@@ -205,18 +158,6 @@ class Label final : public foundation::Control {
   // A transparent label still owns every point of its rectangle.
   void onHitTest(float, float, std::int32_t& hit) override { hit = 3; }
 
-  void onClick() override { raise(EvClick); }
-  void onDblClick() override { raise(EvDblClick); }
-  void onMouseDown(std::int16_t button, std::int16_t shift, float x, float y) override {
-    raiseMouseInContainerUnits(EvMouseDown, button, shift, x, y);
-  }
-  void onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) override {
-    raiseMouseInContainerUnits(EvMouseMove, button, shift, x, y);
-  }
-  void onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) override {
-    raiseMouseInContainerUnits(EvMouseUp, button, shift, x, y);
-  }
-
   // The label's access key gives the focus to the control after it in the
   // tab order.
   void onAccessKeyPress(std::int16_t) override {
@@ -224,7 +165,14 @@ class Label final : public foundation::Control {
     if (win::Hwnd next = ws.nextTabStop(site().surface().hWnd(), false)) ws.setFocus(next);
   }
 
-  void onTerminate() override { fontListener_.reset(); }
+ protected:
+  void changed(Shared what) override {
+    if (what == Shared::Font) fit();
+    repaint();
+  }
+  void raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift, float x, float y) override {
+    raiseMouseInContainerUnits(id, button, shift, x, y);
+  }
 
  private:
   unsigned textFormat() const {
@@ -266,39 +214,29 @@ class Label final : public foundation::Control {
   bool useMnemonic_ = true;
   bool wordWrap_ = false;
   bool fitting_ = false;
-  std::shared_ptr<foundation::Font::Subscription> fontListener_;
 };
 
 }  // namespace
 
 const foundation::ClassInfo& labelClassInfo() {
   using B = foundation::ClassBuilder<Label>;
-  using foundation::VarType;
-  static const foundation::ClassInfo info =
-      B("VB", "Label")
-          .prop("Alignment", kIdAlignment, &Label::alignment, &Label::setAlignment, "AlignmentConstants")
-          .prop("AutoSize", kIdAutoSize, &Label::autoSize, &Label::setAutoSize)
-          .prop("BackColor", foundation::kDispIdBackColor, &Label::backColor, &Label::setBackColor)
-          .prop("BackStyle", kIdBackStyle, &Label::backStyle, &Label::setBackStyle, "BackStyleConstants")
-          .prop("Caption", kIdCaption, &Label::caption, &Label::setCaption)
-          .prop("Enabled", foundation::kDispIdEnabled, &Label::enabled, &Label::setEnabled)
-          .prop("Font", foundation::kDispIdFont, &Label::font, &Label::setFont)
-          .prop("ForeColor", foundation::kDispIdForeColor, &Label::foreColor, &Label::setForeColor)
-          .prop("UseMnemonic", kIdUseMnemonic, &Label::useMnemonic, &Label::setUseMnemonic)
-          .prop("WordWrap", kIdWordWrap, &Label::wordWrap, &Label::setWordWrap)
-          .method("Refresh", kIdRefresh, {}, VarType::Empty,
-                  [](Label& l, std::vector<Variant>&) {
-                    l.refresh();
-                    return Variant();
-                  })
-          .event("Click", EvClick)
-          .event("DblClick", EvDblClick)
-          .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
-          .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
-          .event("MouseUp", EvMouseUp, foundation::mouseEventParams())
-          .enumeration("AlignmentConstants", {{"vbLeftJustify", 0}, {"vbRightJustify", 1}, {"vbCenter", 2}})
-          .enumeration("BackStyleConstants", {{"vbTransparent", 0}, {"vbOpaque", 1}})
-          .build();
+  static const foundation::ClassInfo info = [] {
+    B b("VB", "Label");
+    b.prop("Alignment", kIdAlignment, &Label::alignment, &Label::setAlignment, "AlignmentConstants")
+        .prop("AutoSize", kIdAutoSize, &Label::autoSize, &Label::setAutoSize);
+    stock::addBackColor(b)
+        .prop("BackStyle", kIdBackStyle, &Label::backStyle, &Label::setBackStyle, "BackStyleConstants")
+        .prop("Caption", kIdCaption, &Label::caption, &Label::setCaption);
+    stock::addEnabledFontForeColor(b)
+        .prop("UseMnemonic", kIdUseMnemonic, &Label::useMnemonic, &Label::setUseMnemonic)
+        .prop("WordWrap", kIdWordWrap, &Label::wordWrap, &Label::setWordWrap);
+    stock::addRefresh(b);
+    stock::addClickEvents(b);
+    stock::addMouseEvents(b)
+        .enumeration("AlignmentConstants", {{"vbLeftJustify", 0}, {"vbRightJustify", 1}, {"vbCenter", 2}})
+        .enumeration("BackStyleConstants", {{"vbTransparent", 0}, {"vbOpaque", 1}});
+    return b.build();
+  }();
   return info;
 }
 

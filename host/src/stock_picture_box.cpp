@@ -5,47 +5,34 @@
 #include <algorithm>
 #include <optional>
 
-#include "foundation/class_builder.h"
 #include "foundation/color.h"
-#include "foundation/control.h"
 #include "gfx/draw.h"
 #include "host/stock_controls.h"
+#include "stock_control.h"
 
 namespace host {
 namespace {
 
-using foundation::DispatchError;
-using foundation::FontPtr;
 using foundation::OleColor;
 using foundation::PicturePtr;
 using foundation::Variant;
 using foundation::translateColor;
 
-constexpr OleColor kDefaultBackColor = 0x8000000F;  // button face
-constexpr OleColor kDefaultForeColor = 0x80000012;  // button text
 constexpr OleColor kFrameColor = 0x80000006;        // window frame
 constexpr std::int16_t kDefaultBorderStyle = 1;     // fixed single
 
 enum : foundation::DispId {
   kIdAutoRedraw = 1, kIdPicture, kIdHDC, kIdScaleWidth, kIdScaleHeight, kIdCls,
-  kIdBorderStyle = -504, kIdHWnd = -515, kIdRefresh = -550,
+  kIdBorderStyle = -504, kIdHWnd = -515,
 };
 enum : foundation::DispId {
-  EvClick = -600, EvDblClick = -601, EvKeyDown = -602, EvKeyPress = -603, EvKeyUp = -604,
-  EvMouseDown = -605, EvMouseMove = -606, EvMouseUp = -607,
+  EvKeyDown = -602, EvKeyPress = -603, EvKeyUp = -604,
   EvPaint = 1, EvResize = 2, EvGotFocus = 3, EvLostFocus = 4,
 };
 
-class PictureBox final : public foundation::Control {
+class PictureBox final : public stock::StockControl {
  public:
   const foundation::ClassInfo& classInfo() const override { return pictureBoxClassInfo(); }
-
-  SurfaceDefaults surfaceDefaults() const override {
-    SurfaceDefaults d;
-    d.backColor = kDefaultBackColor;
-    d.foreColor = kDefaultForeColor;
-    return d;
-  }
 
   // --- properties --------------------------------------------------------------------
   bool autoRedraw() const { return site().surface().autoRedraw(); }
@@ -60,22 +47,9 @@ class PictureBox final : public foundation::Control {
     notify("AutoRedraw");
     s.refresh();
   }
-  OleColor backColor() const { return site().surface().backColor(); }
-  // Erases what was drawn, as the platform's picture box does.
-  void setBackColor(OleColor c) {
-    site().surface().setBackColor(c);
-    notify("BackColor");
-    if (autoRedraw()) clearDrawing();
-    site().surface().refresh();
-  }
-  OleColor foreColor() const { return site().surface().foreColor(); }
-  void setForeColor(OleColor c) {
-    site().surface().setForeColor(c);
-    notify("ForeColor");
-  }
   std::int16_t borderStyle() const { return borderStyle_; }
   void setBorderStyle(std::int16_t v) {
-    if (v != 0 && v != 1) throw DispatchError(foundation::kErrInvalidPropertyValue, "Invalid property value");
+    if (v != 0 && v != 1) stock::invalidValue();
     const bool changed = v != borderStyle_;
     if (changed) {
       borderStyle_ = v;
@@ -89,16 +63,6 @@ class PictureBox final : public foundation::Control {
     notify("BorderStyle");
     if (changed) raise(EvResize);  // the drawing area changed size
     site().surface().refresh();
-  }
-  bool enabled() const { return site().surface().enabled(); }
-  void setEnabled(bool e) {
-    site().surface().setEnabled(e);
-    notify("Enabled");
-  }
-  FontPtr font() const { return site().surface().font(); }
-  void setFont(FontPtr f) {
-    site().surface().setFont(std::move(f));
-    notify("Font");
   }
   PicturePtr picture() const { return picture_; }
   // A new picture starts a new image, as Cls does.
@@ -123,27 +87,19 @@ class PictureBox final : public foundation::Control {
     clearDrawing();
     if (autoRedraw()) site().surface().refresh();
   }
-  void refresh() { site().surface().refresh(); }
 
   // --- notifications -----------------------------------------------------------------
   void onInitProperties() override {
-    site().surface().setFont(site().ambient().font());
+    initFont();
     mapInnerArea();
   }
 
   void onReadProperties(foundation::PropertyBag& bag) override {
     auto& s = site().surface();
     s.setAutoRedraw(bag.readBool("AutoRedraw", false));
-    s.setBackColor(bag.readColor("BackColor", kDefaultBackColor));
+    readBackColor(bag);
     borderStyle_ = bag.readInt16("BorderStyle", kDefaultBorderStyle) ? 1 : 0;
-    s.setEnabled(bag.readBool("Enabled", true));
-    FontPtr f = bag.readFont("Font", site().ambient().font());
-    // A font read from the bag is listened to: its changes set it again.
-    fontListener_ = f->listen([this, weak = std::weak_ptr<foundation::Font>(f)](const std::string&) {
-      if (auto font = weak.lock(); font && attached()) setFont(font);
-    });
-    s.setFont(f);
-    s.setForeColor(bag.readColor("ForeColor", kDefaultForeColor));
+    readEnabledFontForeColor(bag);
     picture_ = bag.readPicture("Picture");
     mapInnerArea();
     if (s.autoRedraw()) clearDrawing();
@@ -152,11 +108,9 @@ class PictureBox final : public foundation::Control {
   void onWriteProperties(foundation::PropertyBag& bag) override {
     auto& s = site().surface();
     bag.write("AutoRedraw", Variant(s.autoRedraw()), Variant(false));
-    bag.write("BackColor", Variant::color(s.backColor()), Variant::color(kDefaultBackColor));
+    writeBackColor(bag);
     bag.write("BorderStyle", Variant(borderStyle_), Variant(kDefaultBorderStyle));
-    bag.write("Enabled", Variant(s.enabled()), Variant(true));
-    bag.write("Font", Variant(s.font()), Variant(site().ambient().font()));
-    bag.write("ForeColor", Variant::color(s.foreColor()), Variant::color(kDefaultForeColor));
+    writeEnabledFontForeColor(bag);
     bag.write("Picture", Variant(picture_), Variant(PicturePtr{}));
   }
 
@@ -184,23 +138,25 @@ class PictureBox final : public foundation::Control {
     raise(EvPaint);
   }
 
-  void onClick() override { raise(EvClick); }
-  void onDblClick() override { raise(EvDblClick); }
   void onKeyDown(std::int16_t& keyCode, std::int16_t shift) override { raise(EvKeyDown, keyCode, shift); }
   void onKeyPress(std::int16_t& keyAscii) override { raise(EvKeyPress, keyAscii); }
   void onKeyUp(std::int16_t& keyCode, std::int16_t shift) override { raise(EvKeyUp, keyCode, shift); }
-  void onMouseDown(std::int16_t button, std::int16_t shift, float x, float y) override {
-    mouse(EvMouseDown, button, shift, x, y);
-  }
-  void onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) override {
-    mouse(EvMouseMove, button, shift, x, y);
-  }
-  void onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) override {
-    mouse(EvMouseUp, button, shift, x, y);
-  }
   void onEnterFocus() override { raise(EvGotFocus); }
   void onExitFocus() override { raise(EvLostFocus); }
-  void onTerminate() override { fontListener_.reset(); }
+
+ protected:
+  void changed(Shared what) override {
+    // A new BackColor erases what was drawn, as the platform's picture box does.
+    if (what != Shared::BackColor) return;
+    if (autoRedraw()) clearDrawing();
+    site().surface().refresh();
+  }
+  // Positions inside the frame, in pixels.
+  void raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift, float x, float y) override {
+    float ix = x - static_cast<float>(frame());
+    float iy = y - static_cast<float>(frame());
+    raise(id, button, shift, ix, iy);
+  }
 
  private:
   int frame() const { return borderStyle_ ? 1 : 0; }
@@ -281,17 +237,9 @@ class PictureBox final : public foundation::Control {
     framedSize_ = size();
   }
 
-  // Positions inside the frame, in pixels.
-  void mouse(foundation::DispId id, std::int16_t button, std::int16_t shift, float x, float y) {
-    float ix = x - static_cast<float>(frame());
-    float iy = y - static_cast<float>(frame());
-    raise(id, button, shift, ix, iy);
-  }
-
   PicturePtr picture_;
   std::int16_t borderStyle_ = kDefaultBorderStyle;
   gfx::Size framedSize_{};   // the size the frame in the persistent image was drawn for
-  std::shared_ptr<foundation::Font::Subscription> fontListener_;
 };
 
 }  // namespace
@@ -299,45 +247,36 @@ class PictureBox final : public foundation::Control {
 const foundation::ClassInfo& pictureBoxClassInfo() {
   using B = foundation::ClassBuilder<PictureBox>;
   using foundation::VarType;
-  static const foundation::ClassInfo info =
-      B("VB", "PictureBox")
-          .prop("AutoRedraw", kIdAutoRedraw, &PictureBox::autoRedraw, &PictureBox::setAutoRedraw)
-          .prop("BackColor", foundation::kDispIdBackColor, &PictureBox::backColor, &PictureBox::setBackColor)
-          .prop("BorderStyle", kIdBorderStyle, &PictureBox::borderStyle, &PictureBox::setBorderStyle,
-                "BorderStyleConstants")
-          .prop("Enabled", foundation::kDispIdEnabled, &PictureBox::enabled, &PictureBox::setEnabled)
-          .prop("Font", foundation::kDispIdFont, &PictureBox::font, &PictureBox::setFont)
-          .prop("ForeColor", foundation::kDispIdForeColor, &PictureBox::foreColor, &PictureBox::setForeColor)
-          .getOnly("hDC", kIdHDC, &PictureBox::hDC)
-          .getOnly("hWnd", kIdHWnd, &PictureBox::hWnd)
-          .prop("Picture", kIdPicture, &PictureBox::picture, &PictureBox::setPicture)
-          .getOnly("ScaleHeight", kIdScaleHeight, &PictureBox::scaleHeight)
-          .getOnly("ScaleWidth", kIdScaleWidth, &PictureBox::scaleWidth)
-          .method("Cls", kIdCls, {}, VarType::Empty,
-                  [](PictureBox& p, std::vector<Variant>&) {
-                    p.cls();
-                    return Variant();
-                  })
-          .method("Refresh", kIdRefresh, {}, VarType::Empty,
-                  [](PictureBox& p, std::vector<Variant>&) {
-                    p.refresh();
-                    return Variant();
-                  })
-          .event("Click", EvClick)
-          .event("DblClick", EvDblClick)
-          .event("KeyDown", EvKeyDown, foundation::keyEventParams())
-          .event("KeyPress", EvKeyPress, foundation::keyPressParams())
-          .event("KeyUp", EvKeyUp, foundation::keyEventParams())
-          .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
-          .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
-          .event("MouseUp", EvMouseUp, foundation::mouseEventParams())
-          .event("Paint", EvPaint)
-          .event("Resize", EvResize)
-          .event("GotFocus", EvGotFocus)
-          .event("LostFocus", EvLostFocus)
-          .enumeration("BorderStyleConstants", {{"vbBSNone", 0}, {"vbFixedSingle", 1}})
-          .container()
-          .build();
+  static const foundation::ClassInfo info = [] {
+    B b("VB", "PictureBox");
+    b.prop("AutoRedraw", kIdAutoRedraw, &PictureBox::autoRedraw, &PictureBox::setAutoRedraw);
+    stock::addBackColor(b).prop("BorderStyle", kIdBorderStyle, &PictureBox::borderStyle,
+                                &PictureBox::setBorderStyle, "BorderStyleConstants");
+    stock::addEnabledFontForeColor(b)
+        .getOnly("hDC", kIdHDC, &PictureBox::hDC)
+        .getOnly("hWnd", kIdHWnd, &PictureBox::hWnd)
+        .prop("Picture", kIdPicture, &PictureBox::picture, &PictureBox::setPicture)
+        .getOnly("ScaleHeight", kIdScaleHeight, &PictureBox::scaleHeight)
+        .getOnly("ScaleWidth", kIdScaleWidth, &PictureBox::scaleWidth)
+        .method("Cls", kIdCls, {}, VarType::Empty,
+                [](PictureBox& p, std::vector<Variant>&) {
+                  p.cls();
+                  return Variant();
+                });
+    stock::addRefresh(b);
+    stock::addClickEvents(b)
+        .event("KeyDown", EvKeyDown, foundation::keyEventParams())
+        .event("KeyPress", EvKeyPress, foundation::keyPressParams())
+        .event("KeyUp", EvKeyUp, foundation::keyEventParams());
+    stock::addMouseEvents(b)
+        .event("Paint", EvPaint)
+        .event("Resize", EvResize)
+        .event("GotFocus", EvGotFocus)
+        .event("LostFocus", EvLostFocus)
+        .enumeration("BorderStyleConstants", {{"vbBSNone", 0}, {"vbFixedSingle", 1}})
+        .container();
+    return b.build();
+  }();
   return info;
 }
 
