@@ -9,15 +9,6 @@
 namespace probe {
 namespace {
 
-// Log lines of one kind only.
-std::string only(const std::vector<std::string>& log, std::initializer_list<const char*> kinds) {
-  std::vector<std::string> out;
-  for (const auto& l : log)
-    for (const char* k : kinds)
-      if (l.rfind(k, 0) == 0) out.push_back(l);
-  return join(out);
-}
-
 struct Input : ::testing::Test {
   Desk d;
   host::ControlSite* a = nullptr;

@@ -12,15 +12,6 @@ namespace {
 using foundation::getProperty;
 using foundation::letProperty;
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const foundation::DispatchError& e) {
-    return e.number;
-  }
-  return 0;
-}
-
 TEST(Lifecycle, CreateAndLoadRunInThePlatformsOrder) {
   Desk d;
   auto& a = d.place("Probe1", gfx::Rect::xywh(10, 10, 40, 20));

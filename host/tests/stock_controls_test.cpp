@@ -36,23 +36,6 @@ gfx::PicturePtr testPicture(int w, int h) {
   return gfx::Picture::fromBitmap(b);
 }
 
-std::string only(const std::vector<std::string>& log, std::initializer_list<const char*> kinds) {
-  std::vector<std::string> out;
-  for (const auto& l : log)
-    for (const char* k : kinds)
-      if (l.rfind(k, 0) == 0) out.push_back(l);
-  return join(out);
-}
-
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const foundation::DispatchError& e) {
-    return e.number;
-  }
-  return 0;
-}
-
 struct Stock : ::testing::Test {
   Desk d;
   Stock() {

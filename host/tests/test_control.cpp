@@ -259,6 +259,23 @@ std::string join(const std::vector<std::string>& v) {
   return s;
 }
 
+std::string only(const std::vector<std::string>& log, std::initializer_list<const char*> kinds) {
+  std::vector<std::string> out;
+  for (const auto& l : log)
+    for (const char* k : kinds)
+      if (l.rfind(k, 0) == 0) out.push_back(l);
+  return join(out);
+}
+
+int errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const foundation::DispatchError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
 Desk::Desk() {
   registry.add(Probe::info());
   registry.add(Probe::boxInfo());

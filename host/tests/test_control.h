@@ -3,6 +3,8 @@
 // raises events, persists a few properties, draws a small square and can
 // embed a constituent of its own class.
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +131,10 @@ inline Probe& probeOf(host::ControlSite& s) { return dynamic_cast<Probe&>(s.cont
 
 // Joins a log into one line for comparisons.
 std::string join(const std::vector<std::string>& v);
+// The lines of a log that start with one of `kinds`, joined.
+std::string only(const std::vector<std::string>& log, std::initializer_list<const char*> kinds);
+// The error number `f` raises through dispatch; 0 when it raises none.
+int errorOf(const std::function<void()>& f);
 
 // A desktop with one form and the probe classes registered; the form's
 // events, property notifications and warnings are logged.
