@@ -20,7 +20,6 @@ using stock::invalidValue;
 
 constexpr OleColor kEtchLight = 0x80000014;         // button highlight
 constexpr OleColor kEtchShadow = 0x80000010;        // button shadow
-constexpr float kTwipsPerPixel = 15.0f;
 
 enum : foundation::DispId {
   kIdAlignment = 1, kIdUseMnemonic, kIdWordWrap,
@@ -204,7 +203,10 @@ class Label final : public stock::StockControl {
     if (w == width && h == static_cast<int>(s.scaleHeight())) return;
     fitting_ = true;
     auto& e = site().extender();
-    e.move(e.left(), e.top(), static_cast<float>(w) * kTwipsPerPixel, static_cast<float>(h) * kTwipsPerPixel);
+    using foundation::ScaleUnit;
+    e.move(e.left(), e.top(),
+           static_cast<float>(s.scaleX(w, ScaleUnit::Pixels, ScaleUnit::ContainerSize)),
+           static_cast<float>(s.scaleY(h, ScaleUnit::Pixels, ScaleUnit::ContainerSize)));
     fitting_ = false;
   }
 
