@@ -31,6 +31,21 @@ configure_build() {  # dir, extra cmake args...
   cmake --build "$dir" -j "$(nproc)"
 }
 
+# Installs the build into a temporary prefix and builds and runs the example
+# consumer against it, so a broken install or export fails the tests.
+consumer_check() {
+  local tmp
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' RETURN
+  cmake --install build --prefix "$tmp/prefix" >/dev/null
+  cmake -S examples/consumer -B "$tmp/build" -G Ninja -DCMAKE_PREFIX_PATH="$tmp/prefix" >/dev/null
+  cmake --build "$tmp/build" >/dev/null
+  (cd "$tmp" && ./build/hello_form hello.png) | grep -qx "cmdTick_Click"
+  [ -s "$tmp/hello.png" ]
+  PKG_CONFIG_PATH="$tmp/prefix/lib/pkgconfig" pkg-config --exists skPushPadLib
+  echo "consumer project: built against the install and ran"
+}
+
 jobs=$(nproc)
 case "${1:-run}" in
   build)
@@ -47,6 +62,7 @@ case "${1:-run}" in
     install_packages
     configure_build build
     ctest --test-dir build --output-on-failure -j "$jobs"
+    consumer_check
     configure_build build-asan -DSK_SANITIZE=ON -DSK_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"

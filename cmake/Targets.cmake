@@ -1,13 +1,38 @@
 include(GoogleTest)
+include(GNUInstallDirs)
 
-# sk_library(name SOURCES ... DEPS ...): a static library with include/ public.
+# sk_library(name SOURCES ... DEPS ... [PRIVATE_DEPS ...] [INTERNAL]): a
+# library with include/ public. Static unless BUILD_SHARED_LIBS is on. Unless
+# INTERNAL, it is installed with its headers and exported as
+# SkinControls::name (the same name works inside this build).
 function(sk_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
-                                      PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  cmake_parse_arguments(A "INTERNAL" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} ${A_SOURCES})
+  add_library(SkinControls::${name} ALIAS ${name})
+  target_include_directories(${name}
+    PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+           $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION}
+                                           SOVERSION ${PROJECT_VERSION_MAJOR})
   sk_warnings(${name})
+  if(NOT A_INTERNAL)
+    install(TARGETS ${name} EXPORT SkinControlsTargets
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+      install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/
+              DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY SK_INSTALLED_LIBRARIES ${name})
+  endif()
+endfunction()
+
+# sk_program(name): installs an executable target as one of the suite's tools.
+function(sk_program name)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # sk_test(name SOURCES ... DEPS ...): a GoogleTest program registered with CTest.

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -27,6 +28,9 @@
 
 #ifndef SK_FONTCONFIG_FILE
 #define SK_FONTCONFIG_FILE ""
+#endif
+#ifndef SK_FONTCONFIG_INSTALLED
+#define SK_FONTCONFIG_INSTALLED ""
 #endif
 
 namespace text::detail {
@@ -133,7 +137,12 @@ Cache& cache() {
 
 std::string configFile() {
   if (const char* env = std::getenv("SK_FONTCONFIG"); env && *env) return env;
-  return SK_FONTCONFIG_FILE;
+  // The source tree's map while it is there, the installed copy otherwise.
+  if (std::FILE* f = std::fopen(SK_FONTCONFIG_FILE, "r")) {
+    std::fclose(f);
+    return SK_FONTCONFIG_FILE;
+  }
+  return SK_FONTCONFIG_INSTALLED;
 }
 
 Cache::Cache() {
