@@ -326,6 +326,25 @@ Bytes maskedIconDib(int size) {
   return b;
 }
 
+TEST(Bmp, WriterRoundTripsThroughTheReader) {
+  CountsUnchanged counts;
+  for (const Size size : {Size{1, 1}, Size{5, 3}, Size{6, 2}, Size{7, 4}}) {  // every row padding
+    Bitmap b(size.width, size.height);
+    test::fillPattern(b);
+    const Image back = decodeBmp(encodeBmp(b));
+    ASSERT_EQ(back.width, size.width);
+    ASSERT_EQ(back.height, size.height);
+    for (int y = 0; y < size.height; ++y)
+      for (int x = 0; x < size.width; ++x)
+        EXPECT_EQ(back.argb[static_cast<std::size_t>(y * size.width + x)], opaque(b.pixel(x, y)))
+            << size.width << "x" << size.height << " at " << x << "," << y;
+  }
+  Bitmap mono(3, 1, PixelFormat::Mono1);
+  mono.setPixel(1, 0, 1);
+  EXPECT_EQ(decodeBmp(encodeBmp(mono)).argb, (std::vector<std::uint32_t>{0xFF000000u, 0xFFFFFFFFu, 0xFF000000u}));
+  EXPECT_THROW(encodeBmp(Bitmap(0, 0)), ImageError);
+}
+
 TEST(DecodeIco, PicksTheLargestImageAndAppliesTheMask) {
   Dib small;
   small.w = small.h = 2;
@@ -399,6 +418,19 @@ TEST_F(TempDir, FilesRoundTripAndErrorsNameTheFile) {
   EXPECT_THROW(readImageFile(dir / "missing.png"), ImageError);
   write(dir / "text.png", Bytes{'h', 'e', 'l', 'l', 'o'});
   EXPECT_THROW(readImageFile(dir / "text.png"), ImageError);
+}
+
+TEST_F(TempDir, BmpFilesRoundTripAndErrorsNameTheFile) {
+  Bitmap b(4, 2);
+  test::fillPattern(b);
+  writeBmpFile(b, dir / "saved.bmp");
+  EXPECT_EQ(readImageFile(dir / "saved.bmp").argb[5], opaque(b.pixel(1, 1)));
+  try {
+    writeBmpFile(b, dir / "no-such-folder" / "tt.bmp");
+    FAIL() << "no error";
+  } catch (const ImageError& e) {
+    EXPECT_NE(std::string(e.what()).find("tt.bmp"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(TempDir, LoadPictureGivesIconsAndBitmapsWithTheirSize) {
