@@ -10,7 +10,7 @@
 
 #include "foundation/font.h"
 #include "gfx/geometry.h"
-#include "win/dates.h"
+#include "dates/dates.h"
 
 namespace foundation {
 namespace {

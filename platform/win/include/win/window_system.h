@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "gfx/dc.h"
-#include "win/dates.h"
+#include "dates/dates.h"
 #include "win/messages.h"
 
 namespace win {

@@ -3,7 +3,7 @@
 // fraction still counts forward (-1.25 is 29 Dec 1899, 6:00), so the day of a
 // date is its value truncated toward zero and its time the fraction's size.
 
-#include "win/dates.h"
+#include "dates/dates.h"
 
 #include <algorithm>
 #include <cmath>

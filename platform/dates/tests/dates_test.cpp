@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "win/dates.h"
+#include "dates/dates.h"
 
 namespace win {
 namespace {
