@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace win {
+namespace dates {
 namespace {
 
 constexpr std::int64_t kEpochOffset = 25569;  // days from 1899-12-30 to 1970-01-01
@@ -467,4 +467,4 @@ std::optional<Date> parseDate(std::string_view text) {
   return join(static_cast<std::int64_t>(*date), time);
 }
 
-}  // namespace win
+}  // namespace dates

@@ -4,7 +4,7 @@
 
 #include "dates/dates.h"
 
-namespace win {
+namespace dates {
 namespace {
 
 Date date(int y, int m, int d) { return makeDate(y, m, d).value(); }
@@ -167,4 +167,4 @@ TEST(Dates, ReadsDatesAndTimes) {
 }
 
 }  // namespace
-}  // namespace win
+}  // namespace dates

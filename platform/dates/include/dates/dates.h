@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace win {
+namespace dates {
 
 using Date = double;
 
@@ -78,4 +78,4 @@ TimeOfDay toTimeOfDay(Date d);  // to the nearest second
 // Reads h:mm or h:mm:ss on the 24-hour clock; nullopt when not a time of day.
 std::optional<Date> parseTime(std::string_view text);
 
-}  // namespace win
+}  // namespace dates

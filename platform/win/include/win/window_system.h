@@ -14,11 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "gfx/dc.h"
 #include "dates/dates.h"
+#include "gfx/dc.h"
 #include "win/messages.h"
 
 namespace win {
+
+using dates::Date;  // today() on the clock
 
 using WndProc = std::function<LResult(Hwnd, Msg, WParam, LParam)>;
 using TimerProc = std::function<void(Hwnd, std::uint32_t id)>;
