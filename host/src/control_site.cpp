@@ -717,7 +717,7 @@ int SiteImpl::messageBox(std::string_view text, std::uint32_t style, std::string
   return form_.windows().messageBox(form_.hwnd(), text, t, style);
 }
 
-win::WindowSystem& SiteImpl::windows() { return form_.windows(); }
+foundation::Desktop& SiteImpl::desktop() { return formImpl().desktop; }
 
 win::Hwnd SiteImpl::containerHwnd() const {
   if (owner_) return owner_->hwnd_;

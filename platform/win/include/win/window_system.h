@@ -14,13 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dates/dates.h"
 #include "gfx/dc.h"
+#include "win/dates.h"  // today() is a date of the date library
 #include "win/messages.h"
 
 namespace win {
-
-using dates::Date;  // today() on the clock
 
 using WndProc = std::function<LResult(Hwnd, Msg, WParam, LParam)>;
 using TimerProc = std::function<void(Hwnd, std::uint32_t id)>;
