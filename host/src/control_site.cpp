@@ -375,6 +375,8 @@ void SiteImpl::destroy() {
       }
     const bool rootStays = !owners.empty() && !owners.back()->terminating_;
     if ((owners.empty() || rootStays) && form_.listener().focusChanged) form_.listener().focusChanged(nullptr);
+    // No control has it now: the form holds it, and keeps taking its keys.
+    if (!ws.focus() && ws.isWindow(form_.hwnd())) ws.setFocus(form_.hwnd());
   }
   detachPending_ = true;  // released when the last running notification returns
 }
