@@ -72,14 +72,14 @@ class SiteImpl::AmbientImpl final : public foundation::Ambient {
 
 // ------------------------------------------------------------------ site
 
-SiteImpl::Busy::Busy(SiteImpl& s) : keep(s.shared_from_this()) { ++s.depth_; }
+SiteImpl::Busy::Busy(SiteImpl& s, bool flushAfter) : keep(s.shared_from_this()), flush(flushAfter) { ++s.depth_; }
 
 SiteImpl::Busy::~Busy() {
   SiteImpl& s = *keep;
   if (--s.depth_ == 0) {
     if (s.state_ == State::Dead) {
       if (s.detachPending_) s.release();
-    } else if (s.surface_->autoRedraw_) {
+    } else if (flush && s.surface_->autoRedraw_) {
       s.flush();
     }
   }

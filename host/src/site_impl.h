@@ -139,14 +139,18 @@ class SiteImpl final : public ControlSite,
   friend struct Form::Impl;
   enum class State { Creating, Live, Dead };
 
-  // Keeps the site and its control alive and counts running notifications.
+  // Keeps the site and its control alive and counts running notifications;
+  // the last one out copies the back buffer to the window, unless it was a
+  // kind that draws nothing (`flush` false).
   struct Busy {
-    explicit Busy(SiteImpl& s);
+    explicit Busy(SiteImpl& s, bool flush = true);
     ~Busy();
     std::shared_ptr<SiteImpl> keep;
+    bool flush;
   };
 
   win::LResult proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam l);
+  win::LResult hitTest(win::LParam l);
   void paint();
   void prepareBackground(gfx::Bitmap& target);
   void drawPicture(gfx::Bitmap& target, const foundation::PicturePtr& picture);

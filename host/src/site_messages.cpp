@@ -18,6 +18,7 @@ std::int16_t SiteImpl::shiftState() const {
 win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam l) {
   auto& ws = form_.windows();
   if (state_ == State::Dead) return ws.defWindowProc(h, m, w, l);
+  if (m == win::WM_NCHITTEST) return hitTest(l);
   Busy busy(*this);
   auto& c = *control_;
   auto point = [&] {
@@ -49,15 +50,6 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
     case win::WM_MOVE:
       if (live() && surface_->backStyle_ == 0) invalidate();
       return 0;
-    case win::WM_NCHITTEST: {
-      if (surface_->backStyle_ != 0 || !live()) return win::HTCLIENT;
-      gfx::Point p = ws.screenToClient(hwnd_, win::pointFromParam(l));
-      // A shaped control already owns every point of its shape; others start
-      // from "outside" and the control claims what it draws.
-      std::int32_t hit = ws.shape(hwnd_) ? 3 : 0;
-      notify("HitTest", [&] { c.onHitTest(static_cast<float>(p.x), static_cast<float>(p.y), hit); });
-      return hit == 0 ? win::HTTRANSPARENT : win::HTCLIENT;
-    }
     case win::WM_MOUSEMOVE: {
       if (!enabledForInput()) return 0;
       const auto pt = point();
@@ -137,6 +129,21 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
     default:
       return ws.defWindowProc(h, m, w, l);
   }
+}
+
+// Asked by the window system for every pointer move and every window test
+// of a hover tick. It draws nothing, so the back buffer is not copied after
+// it (that copy used to double the cost of a move).
+win::LResult SiteImpl::hitTest(win::LParam l) {
+  if (surface_->backStyle_ != 0 || !live()) return win::HTCLIENT;
+  Busy busy(*this, false);
+  auto& ws = form_.windows();
+  gfx::Point p = ws.screenToClient(hwnd_, win::pointFromParam(l));
+  // A shaped control already owns every point of its shape; others start
+  // from "outside" and the control claims what it draws.
+  std::int32_t hit = ws.shape(hwnd_) ? 3 : 0;
+  notify("HitTest", [&] { control_->onHitTest(static_cast<float>(p.x), static_cast<float>(p.y), hit); });
+  return hit == 0 ? win::HTTRANSPARENT : win::HTCLIENT;
 }
 
 }  // namespace host
