@@ -52,7 +52,7 @@ void Control::raiseMouseInContainerUnits(DispId id, std::int16_t button, std::in
 }
 
 bool cursorOverWindow(Site& site) {
-  auto& w = site.windows();
+  const Desktop& w = site.desktop();
   return w.windowFromPoint(w.cursorPos()) == site.surface().hWnd();
 }
 
@@ -72,12 +72,12 @@ gfx::Rect extenderRectPixels(Site& site) {
 }
 
 bool cursorInExtenderRect(Site& site) {
-  auto& w = site.windows();
+  const Desktop& w = site.desktop();
   gfx::Point p = w.screenToClient(site.containerHwnd(), w.cursorPos());
   return extenderRectPixels(site).contains(p);
 }
 
-bool leftButtonDown(Site& site) { return site.windows().asyncKeyState(win::VK_LBUTTON) != 0; }
+bool leftButtonDown(Site& site) { return site.desktop().asyncKeyState(VK_LBUTTON) != 0; }
 
 std::size_t utf8Length(std::string_view s) {
   std::size_t n = 0;

@@ -34,13 +34,13 @@ void Timer::arm() {
   if (interval_ == 0 || !owner_.attached()) return;
   hwnd_ = owner_.site().surface().hWnd();
   if (hwnd_ == 0) return;
-  owner_.site().windows().setTimer(hwnd_, id_, interval_, [this](win::Hwnd, std::uint32_t) {
+  owner_.site().desktop().setTimer(hwnd_, id_, interval_, [this] {
     if (tick_) tick_();
   });
 }
 
 void Timer::disarm() {
-  if (hwnd_ != 0 && owner_.attached()) owner_.site().windows().killTimer(hwnd_, id_);
+  if (hwnd_ != 0 && owner_.attached()) owner_.site().desktop().killTimer(hwnd_, id_);
   hwnd_ = 0;
 }
 

@@ -10,7 +10,7 @@
 
 #include "foundation/font.h"
 #include "gfx/geometry.h"
-#include "win/dates.h"
+#include "dates/dates.h"
 
 namespace foundation {
 namespace {
@@ -175,7 +175,7 @@ std::string Variant::toString() const {
     case VarType::String: return std::get<std::string>(v_);
     case VarType::Date: {
       double d = std::get<DateValue>(v_).days;
-      std::string s = win::formatShortDate(d);
+      std::string s = dates::formatShortDate(d);
       double frac = d - std::floor(d);
       if (frac > 0) {
         int secs = gfx::roundHalfEven(frac * 86400.0);
@@ -222,7 +222,7 @@ double Variant::toDate() const {
   switch (type()) {
     case VarType::Date: return std::get<DateValue>(v_).days;
     case VarType::String: {
-      auto d = win::parseDate(trim(std::get<std::string>(v_)));
+      auto d = dates::parseDate(trim(std::get<std::string>(v_)));
       if (!d) typeMismatch();
       return *d;
     }

@@ -159,11 +159,11 @@ std::shared_ptr<const ClassInfo> buildExtenderInfo(const ClassInfo& control) {
       "TabIndex", extId(0x8001000Fu), VarType::I2,
       [ext](Object& o, const auto&) {
         auto& s = ext(o);
-        return Variant(static_cast<std::int16_t>(s.windows().tabIndex(s.hwnd())));
+        return Variant(static_cast<std::int16_t>(s.form().windows().tabIndex(s.hwnd())));
       },
       [ext](Object& o, const auto&, const Variant& v) {
         auto& s = ext(o);
-        s.windows().setTabIndex(s.hwnd(), v.toInt16());
+        s.form().windows().setTabIndex(s.hwnd(), v.toInt16());
       }));
   // Default and Cancel: the form's Enter and Esc control (one each; a True
   // takes it from another control, a False clears it only from this one).

@@ -251,17 +251,32 @@ Form::Form(win::WindowSystem& windows, const Registry& registry, FormOptions opt
   p.rect = gfx::Rect::xywh(options_.position.x, options_.position.y, options_.clientSize.width,
                            options_.clientSize.height);
   p.proc = [this](win::Hwnd h, win::Msg m, win::WParam w, win::LParam l) -> win::LResult {
-    if (m == win::WM_PAINT) {
-      if (const auto& s = windows_.surface(h)) s->fill(translateColor(options_.backColor));
-      return 0;
+    switch (m) {
+      case win::WM_PAINT:
+        if (const auto& s = windows_.surface(h)) s->fill(translateColor(options_.backColor));
+        return 0;
+      // Keys while the form itself holds the focus (no control has it): the
+      // preview only sees the keys of windows below the form, so they come
+      // here and get the same handling (Tab, Enter, Esc, access keys).
+      case win::WM_KEYDOWN:
+      case win::WM_KEYUP:
+      case win::WM_CHAR:
+      case win::WM_SYSKEYDOWN:
+      case win::WM_SYSKEYUP:
+      case win::WM_SYSCHAR:
+        impl_->keyPreview(h, m, w, l);
+        return 0;
+      default:
+        return windows_.defWindowProc(h, m, w, l);
     }
-    return windows_.defWindowProc(h, m, w, l);
   };
   hwnd_ = windows_.create(p);
   if (const auto& s = windows_.surface(hwnd_)) s->fill(translateColor(options_.backColor));
   windows_.setKeyPreview(hwnd_, [this](win::Hwnd f, win::Msg m, win::WParam w, win::LParam l) {
     return impl_->keyPreview(f, m, w, l);
   });
+  // A fresh form holds the focus until a control takes it, so its keys reach it.
+  if (!windows_.focus()) windows_.setFocus(hwnd_);
 }
 
 Form::~Form() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop.h"
 #include "foundation/control.h"
 #include "host/control_site.h"
 #include "host/form.h"
@@ -23,8 +24,9 @@ inline constexpr float kTwipsPerPixel = 15.0f;
 
 // What a form keeps besides its public members.
 struct Form::Impl {
-  explicit Impl(Form& f) : form(f) {}
+  explicit Impl(Form& f) : form(f), desktop(f.windows()) {}
   Form& form;
+  WindowDesktop desktop;  // what the form's controls see of the desktop
   std::vector<std::shared_ptr<SiteImpl>> sites;  // placing order
   std::shared_ptr<FormObject> object;
   std::shared_ptr<ControlsCollection> controls;
@@ -118,7 +120,7 @@ class SiteImpl final : public ControlSite,
   void propertyChanged(std::string_view name) override;
   void processPendingEvents() override;
   int messageBox(std::string_view text, std::uint32_t style, std::string_view title) override;
-  win::WindowSystem& windows() override;
+  foundation::Desktop& desktop() override;
   win::Hwnd containerHwnd() const override;
   std::vector<foundation::ObjectPtr> containedControls() const override;
   foundation::ControlPtr createConstituent(std::string_view classId, std::string_view name,
@@ -137,14 +139,18 @@ class SiteImpl final : public ControlSite,
   friend struct Form::Impl;
   enum class State { Creating, Live, Dead };
 
-  // Keeps the site and its control alive and counts running notifications.
+  // Keeps the site and its control alive and counts running notifications;
+  // the last one out copies the back buffer to the window, unless it was a
+  // kind that draws nothing (`flush` false).
   struct Busy {
-    explicit Busy(SiteImpl& s);
+    explicit Busy(SiteImpl& s, bool flush = true);
     ~Busy();
     std::shared_ptr<SiteImpl> keep;
+    bool flush;
   };
 
   win::LResult proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam l);
+  win::LResult hitTest(win::LParam l);
   void paint();
   void prepareBackground(gfx::Bitmap& target);
   void drawPicture(gfx::Bitmap& target, const foundation::PicturePtr& picture);

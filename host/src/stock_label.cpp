@@ -160,8 +160,8 @@ class Label final : public stock::StockControl {
   // The label's access key gives the focus to the control after it in the
   // tab order.
   void onAccessKeyPress(std::int16_t) override {
-    auto& ws = site().windows();
-    if (win::Hwnd next = ws.nextTabStop(site().surface().hWnd(), false)) ws.setFocus(next);
+    auto& desktop = site().desktop();
+    if (foundation::Hwnd next = desktop.nextTabStop(site().surface().hWnd(), false)) desktop.setFocus(next);
   }
 
  protected:

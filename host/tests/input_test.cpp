@@ -179,6 +179,40 @@ TEST_F(Input, AltAndAnAccessKeyFocusesAndActivatesItsControl) {
   EXPECT_EQ(only(pa().log, {"Key"}), "");
 }
 
+// With no control focused (a fresh form, or the focused control gone) the
+// form holds the focus and still hands Alt plus an access key to its control,
+// exactly as when another control has the focus.
+TEST(InputFocus, AccessKeysWorkWhoeverHoldsTheFocus) {
+  struct Case {
+    const char* what;
+    std::function<void(Desk&)> before;
+  };
+  const Case cases[] = {
+      {"another control", [](Desk& d) { d.form->find("A")->setFocus(); }},
+      {"a fresh form", [](Desk&) {}},
+      {"the focused control gone",
+       [](Desk& d) {
+         d.form->find("A")->setFocus();
+         d.form->destroy("A");
+       }},
+  };
+  for (const auto& c : cases) {
+    Desk d;
+    d.place("A", gfx::Rect::xywh(10, 10, 40, 20));
+    auto& b = d.place("B", gfx::Rect::xywh(60, 10, 20, 20));
+    foundation::letProperty(*b.extenderObject(), "Caption", Variant("&Save"));
+    c.before(d);
+    probeOf(b).log.clear();
+    d.windows.inputKey(win::VK_MENU, true);
+    d.key('S');
+    d.windows.inputChar(U's');
+    d.windows.inputKey(win::VK_MENU, false);
+    EXPECT_EQ(d.form->focused(), &b) << c.what;
+    EXPECT_EQ(only(probeOf(b).log, {"EnterFocus", "AccessKeyPress", "Key"}), "EnterFocus | AccessKeyPress 115")
+        << c.what;
+  }
+}
+
 TEST_F(Input, EnterAndEscGoToTheDefaultAndCancelControls) {
   auto& ok = d.place("OK", gfx::Rect::xywh(60, 10, 20, 20));
   auto& cancel = d.place("Cancel", gfx::Rect::xywh(90, 10, 20, 20));

@@ -7,7 +7,6 @@
 
 #include "gfx/draw.h"
 #include "skFillGauge/skFillGauge.h"
-#include "win/messages.h"
 
 namespace skFillGaugeLib {
 
@@ -143,7 +142,7 @@ void skFillGauge::setBorderWidth(std::int32_t n) {
   const double twice = 2.0 * n;
   if (twice >= static_cast<double>(s.scaleWidth()) ||
       twice >= static_cast<double>(s.scaleHeight()) || n <= 0) {
-    site().messageBox(kBadBorderWidth, win::MB_ICONERROR);
+    site().messageBox(kBadBorderWidth, foundation::MB_ICONERROR);
     n = kFallbackBorderWidth;
   }
   borderWidth_ = n;

@@ -81,4 +81,38 @@ void BM_PaintHundredThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintHundredThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The pointer path through the container: one move over the button (the
+// window under the pointer is asked, then MouseMove), and one hover tick (the
+// window test). The button draws into its back buffer, so any copy of that
+// buffer to the window on the way shows here. Argument: the button's width.
+struct Hovered {
+  win::WindowSystem windows;
+  host::Registry registry;
+  std::unique_ptr<host::Form> form;
+  explicit Hovered(int width) {
+    registry.add(skPushPadClassInfo());
+    form = std::make_unique<host::Form>(windows, registry);
+    form->create("b", "skPushPad", {10, 10, 10 + width, 10 + width * 3 / 10});
+    windows.inputMouseMove(windows.clientToScreen(form->hwnd(), {15, 12}));  // entered: hover look
+  }
+};
+
+void BM_MouseMoveOver(benchmark::State& state) {
+  Hovered h(static_cast<int>(state.range(0)));
+  const gfx::Point a = h.windows.clientToScreen(h.form->hwnd(), {15, 12});
+  const gfx::Point b = h.windows.clientToScreen(h.form->hwnd(), {16, 13});
+  bool flip = false;
+  for (auto _ : state) {
+    h.windows.inputMouseMove(flip ? a : b);
+    flip = !flip;
+  }
+}
+BENCHMARK(BM_MouseMoveOver)->Arg(100)->Arg(400)->ArgName("width")->Unit(benchmark::kMicrosecond);
+
+void BM_HoverTick(benchmark::State& state) {
+  Hovered h(static_cast<int>(state.range(0)));
+  for (auto _ : state) h.windows.advance(30);  // one tick of the 30 ms hover timer
+}
+BENCHMARK(BM_HoverTick)->Arg(100)->Arg(400)->ArgName("width")->Unit(benchmark::kMicrosecond);
+
 }  // namespace

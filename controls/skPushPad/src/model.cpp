@@ -94,7 +94,7 @@ void skPushPad::setBorderWidth(std::int32_t v) {
   const double twice = 2.0 * v;
   if (twice >= static_cast<double>(s.scaleWidth()) ||
       twice >= static_cast<double>(s.scaleHeight()) || v <= 0) {
-    site().messageBox(kBadBorderWidth, win::MB_ICONERROR);
+    site().messageBox(kBadBorderWidth, foundation::MB_ICONERROR);
     v = kFallbackBorderWidth;
   }
   borderWidth_ = v;

@@ -1,8 +1,8 @@
 #pragma once
 // The host contract: what a control is (its notifications) and what the
 // container gives it (its site: surface, ambient and extender properties,
-// events, property notifications and services). Every control is written
-// against this header alone, plus the drawing and text layers.
+// events, property notifications and desktop services). Every control is
+// written against the foundation's headers, plus the drawing and text layers.
 
 #include <array>
 #include <cstdint>
@@ -14,11 +14,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/desktop.h"
 #include "foundation/font.h"
 #include "foundation/property_bag.h"
 #include "foundation/type_info.h"
 #include "gfx/dc.h"
-#include "win/window_system.h"
 
 namespace foundation {
 
@@ -34,7 +34,7 @@ enum class ScaleUnit { Twips = 1, Points = 2, Pixels = 3, Characters = 4, Inches
 class Surface {
  public:
   virtual ~Surface() = default;
-  virtual win::Hwnd hWnd() const = 0;
+  virtual Hwnd hWnd() const = 0;
   // The context to draw into: the persistent back buffer with AutoRedraw, the
   // window's surface otherwise. Valid while the control lives.
   virtual gfx::Dc& dc() = 0;
@@ -130,10 +130,11 @@ class Site {
   // Lets the host process pending events (posted messages and repaints).
   virtual void processPendingEvents() = 0;
   virtual int messageBox(std::string_view text, std::uint32_t style, std::string_view title = {}) = 0;
-  // The window system of the desktop (cursor, key state, windows, timers).
-  virtual win::WindowSystem& windows() = 0;
+  // The desktop: pointer, windows, keys, capture, focus, timers, clipboard,
+  // keystroke synthesis, message boxes, today, the screen.
+  virtual Desktop& desktop() = 0;
   // The container's window, for coordinate conversion.
-  virtual win::Hwnd containerHwnd() const = 0;
+  virtual Hwnd containerHwnd() const = 0;
   // The controls placed on this control, when it is a container, in the
   // host's order.
   virtual std::vector<ObjectPtr> containedControls() const = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// A timer constituent: ticks on the window system's clock while enabled.
-// It runs as a window timer of the owner's surface window, so it only ticks
+// A timer constituent: ticks on the desktop's clock while enabled.
+// It runs as a timer on the owner's surface window, so it only ticks
 // while the owner is attached to a site (enabling it earlier is remembered and
 // takes effect at the next enable or interval change); it dies with the
 // window and is killed by the destructor while the owner is still attached.
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "win/messages.h"
+#include "foundation/keys.h"
 
 namespace foundation {
 
@@ -35,7 +35,7 @@ class Timer {
   std::uint32_t interval_;
   std::function<void()> tick_;
   std::uint32_t id_;
-  win::Hwnd hwnd_ = 0;  // the window it is set on, while armed
+  Hwnd hwnd_ = 0;  // the window it is set on, while armed
   bool enabled_ = false;
 };
 

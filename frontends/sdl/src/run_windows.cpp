@@ -214,7 +214,7 @@ struct WindowFrontend::Impl final : win::WindowObserver {
   // tab order unless one of its controls has the focus already.
   void activate() {
     const win::Hwnd f = ws.focus();
-    if (f && ws.isWindow(f) && ws.topLevel(f) == form.hwnd()) return;
+    if (f && f != form.hwnd() && ws.isWindow(f) && ws.topLevel(f) == form.hwnd()) return;
     if (const win::Hwnd first = ws.nextTabStop(form.hwnd(), false)) ws.setFocus(first);
   }
 

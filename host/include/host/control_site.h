@@ -9,6 +9,7 @@
 
 #include "foundation/control.h"
 #include "host/property_store.h"
+#include "win/messages.h"
 
 namespace host {
 

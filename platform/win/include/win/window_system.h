@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "gfx/dc.h"
-#include "win/dates.h"
+#include "win/dates.h"  // today() is a date of the date library
 #include "win/messages.h"
 
 namespace win {

@@ -6,7 +6,6 @@
 
 #include "skScroller/scroll_bar.h"
 #include "skScroller_internal.h"
-#include "win/messages.h"
 
 namespace skScroller {
 
@@ -158,16 +157,16 @@ void ScrollBar::onDblClick() {
 void ScrollBar::onMouseMove(std::int16_t button, std::int16_t, float x, float y) {
   const double p = along(x, y);
   lastPointer = R(p);
-  auto& windows = site().windows();
-  const win::Hwnd self = site().surface().hWnd();
+  auto& desktop = site().desktop();
+  const foundation::Hwnd self = site().surface().hWnd();
 
   // Leaving: the capture delivered this move; let go and show the plain bar.
   if (outsideClient(x, y) && pressMode != Dragging) {
-    if (windows.capture() == self) windows.releaseCapture();
+    if (desktop.capture() == self) desktop.releaseCapture();
     ResetPress();
     return;
   }
-  windows.setCapture(self);
+  desktop.setCapture(self);
 
   if (button == 0) {
     const std::int32_t element = hoverElement(p);
@@ -230,24 +229,24 @@ void ScrollBar::onKeyDown(std::int16_t& keyCode, std::int16_t shift) {
   const std::int32_t step = shift == kShiftAlone ? largeChange_ : smallChange_;
   isScrolling = false;
   switch (keyCode) {
-    case win::VK_PRIOR:
+    case foundation::VK_PRIOR:
       if (value_ > min_) setValue(saturatingAdd(value_, -std::int64_t{largeChange_}));
       break;
-    case win::VK_NEXT:
+    case foundation::VK_NEXT:
       if (value_ < max_) setValue(saturatingAdd(value_, largeChange_));
       break;
-    case win::VK_END:
+    case foundation::VK_END:
       if (value_ < max_) setValue(max_);
       break;
-    case win::VK_HOME:
+    case foundation::VK_HOME:
       if (value_ > min_) setValue(min_);
       break;
-    case win::VK_LEFT:
-    case win::VK_UP:
+    case foundation::VK_LEFT:
+    case foundation::VK_UP:
       if (value_ > min_) setValue(saturatingAdd(value_, -std::int64_t{step}));
       break;
-    case win::VK_RIGHT:
-    case win::VK_DOWN:
+    case foundation::VK_RIGHT:
+    case foundation::VK_DOWN:
       if (value_ < max_) setValue(saturatingAdd(value_, step));
       break;
     default:

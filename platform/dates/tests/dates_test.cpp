@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "win/dates.h"
+#include "dates/dates.h"
 
-namespace win {
+namespace dates {
 namespace {
 
 Date date(int y, int m, int d) { return makeDate(y, m, d).value(); }
@@ -167,4 +167,4 @@ TEST(Dates, ReadsDatesAndTimes) {
 }
 
 }  // namespace
-}  // namespace win
+}  // namespace dates

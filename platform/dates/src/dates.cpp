@@ -3,7 +3,7 @@
 // fraction still counts forward (-1.25 is 29 Dec 1899, 6:00), so the day of a
 // date is its value truncated toward zero and its time the fraction's size.
 
-#include "win/dates.h"
+#include "dates/dates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace win {
+namespace dates {
 namespace {
 
 constexpr std::int64_t kEpochOffset = 25569;  // days from 1899-12-30 to 1970-01-01
@@ -467,4 +467,4 @@ std::optional<Date> parseDate(std::string_view text) {
   return join(static_cast<std::int64_t>(*date), time);
 }
 
-}  // namespace win
+}  // namespace dates

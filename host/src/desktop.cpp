@@ -1,0 +1,62 @@
+// The desktop services of the control contract, on the window system.
+
+#include "desktop.h"
+
+#include <type_traits>
+
+namespace host {
+
+// The contract's handles and values are the window system's own.
+static_assert(std::is_same_v<foundation::Hwnd, win::Hwnd>);
+static_assert(std::is_same_v<double, win::Date>);
+constexpr bool sameKey(foundation::Vk a, win::Vk b) { return static_cast<int>(a) == static_cast<int>(b); }
+static_assert(sameKey(foundation::VK_LBUTTON, win::VK_LBUTTON) && sameKey(foundation::VK_SHIFT, win::VK_SHIFT) &&
+              sameKey(foundation::VK_MENU, win::VK_MENU) && sameKey(foundation::VK_PRIOR, win::VK_PRIOR) &&
+              sameKey(foundation::VK_DOWN, win::VK_DOWN) && sameKey(foundation::VK_DELETE, win::VK_DELETE) &&
+              sameKey(foundation::VK_F12, win::VK_F12));
+static_assert(foundation::MB_ICONERROR == win::MB_ICONERROR &&
+              foundation::MB_ICONINFORMATION == win::MB_ICONINFORMATION &&
+              foundation::IDOK == win::IDOK);
+
+gfx::Point WindowDesktop::cursorPos() const { return ws_.cursorPos(); }
+foundation::Hwnd WindowDesktop::windowFromPoint(gfx::Point screen) const { return ws_.windowFromPoint(screen); }
+gfx::Point WindowDesktop::screenToClient(foundation::Hwnd hwnd, gfx::Point screen) const {
+  return ws_.screenToClient(hwnd, screen);
+}
+gfx::Point WindowDesktop::clientToScreen(foundation::Hwnd hwnd, gfx::Point client) const {
+  return ws_.clientToScreen(hwnd, client);
+}
+
+std::int16_t WindowDesktop::asyncKeyState(int vk) const { return ws_.asyncKeyState(vk); }
+void WindowDesktop::sendKeys(std::string_view keys) { ws_.sendKeys(keys); }
+
+foundation::Hwnd WindowDesktop::capture() const { return ws_.capture(); }
+foundation::Hwnd WindowDesktop::setCapture(foundation::Hwnd hwnd) { return ws_.setCapture(hwnd); }
+void WindowDesktop::releaseCapture() { ws_.releaseCapture(); }
+foundation::Hwnd WindowDesktop::focus() const { return ws_.focus(); }
+foundation::Hwnd WindowDesktop::setFocus(foundation::Hwnd hwnd) { return ws_.setFocus(hwnd); }
+foundation::Hwnd WindowDesktop::nextTabStop(foundation::Hwnd from, bool backwards) const {
+  return ws_.nextTabStop(from, backwards);
+}
+
+void WindowDesktop::setTimer(foundation::Hwnd hwnd, std::uint32_t id, std::uint32_t intervalMs,
+                             TimerProc tick) {
+  ws_.setTimer(hwnd, id, intervalMs, [tick = std::move(tick)](win::Hwnd, std::uint32_t) {
+    if (tick) tick();
+  });
+}
+bool WindowDesktop::killTimer(foundation::Hwnd hwnd, std::uint32_t id) { return ws_.killTimer(hwnd, id); }
+
+std::optional<std::string> WindowDesktop::clipboardText() const { return ws_.clipboardText(); }
+void WindowDesktop::setClipboardText(std::optional<std::string> text) { ws_.setClipboardText(std::move(text)); }
+
+int WindowDesktop::messageBox(foundation::Hwnd owner, std::string_view text, std::string_view title,
+                              std::uint32_t style) {
+  return ws_.messageBox(owner, text, title, style);
+}
+
+double WindowDesktop::today() const { return ws_.today(); }
+double WindowDesktop::nowDate() const { return ws_.nowDate(); }
+gfx::Size WindowDesktop::screenSize() const { return ws_.screenSize(); }
+
+}  // namespace host
