@@ -64,10 +64,9 @@ bool alphaBlend(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy, in
   Setup s;
   if (!setup(dst, x, y, src, sx, sy, s)) return false;
   if (s.dst->monochrome()) return false;  // blending needs colours
-  const Box area = drawable(dst);
-  const PickAxis ax = pickAxis(s.dx0, w, s.sx0, sw, area.left, area.right, s.src->width());
-  const PickAxis ay = pickAxis(s.dy0, h, s.sy0, sh, area.top, area.bottom, s.src->height());
-  if (ax.empty() || ay.empty()) return true;
+  const PickAxes axes = pickAxes(s, dst, w, h, sw, sh);
+  if (axes.empty()) return true;
+  const PickAxis &ax = axes.x, &ay = axes.y;
   const SourceView view(*s.src, *s.dst);
   const Convert conv = conversion(dst, src);
   const bool direct = w == sw && conv.kind == Convert::Same;
@@ -93,10 +92,9 @@ bool transparentBlt(Dc& dst, int x, int y, int w, int h, Dc& src, int sx, int sy
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return true;
   Setup s;
   if (!setup(dst, x, y, src, sx, sy, s)) return false;
-  const Box area = drawable(dst);
-  const PickAxis ax = pickAxis(s.dx0, w, s.sx0, sw, area.left, area.right, s.src->width());
-  const PickAxis ay = pickAxis(s.dy0, h, s.sy0, sh, area.top, area.bottom, s.src->height());
-  if (ax.empty() || ay.empty()) return true;
+  const PickAxes axes = pickAxes(s, dst, w, h, sw, sh);
+  if (axes.empty()) return true;
+  const PickAxis &ax = axes.x, &ay = axes.y;
   const SourceView view(*s.src, *s.dst);
   const Convert conv = conversion(dst, src);
   const std::uint32_t key = transparent & kColorMask;

@@ -113,6 +113,12 @@ bool setup(Dc& dst, int x, int y, const Dc& src, int sx, int sy, Setup& s) {
   return true;
 }
 
+PickAxes pickAxes(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh) {
+  const Box area = drawable(dst);
+  return {pickAxis(s.dx0, w, s.sx0, sw, area.left, area.right, s.src->width()),
+          pickAxis(s.dy0, h, s.sy0, sh, area.top, area.bottom, s.src->height())};
+}
+
 }  // namespace detail
 
 using namespace detail;
@@ -121,10 +127,9 @@ namespace {
 
 void plainStretch(const Setup& s, const Dc& dst, const Dc& src, i64 w, i64 h, i64 sw, i64 sh,
                   Rop rop) {
-  const Box area = drawable(dst);
-  const PickAxis ax = pickAxis(s.dx0, w, s.sx0, sw, area.left, area.right, s.src->width());
-  const PickAxis ay = pickAxis(s.dy0, h, s.sy0, sh, area.top, area.bottom, s.src->height());
-  if (ax.empty() || ay.empty()) return;
+  const PickAxes axes = pickAxes(s, dst, w, h, sw, sh);
+  if (axes.empty()) return;
+  const PickAxis &ax = axes.x, &ay = axes.y;
   const SourceView view(*s.src, *s.dst);
   const Convert conv = conversion(dst, src);
   const std::uint32_t mask = valueMask(*s.dst);

@@ -81,6 +81,14 @@ struct Setup {
 // bitmap.
 bool setup(Dc& dst, int x, int y, const Dc& src, int sx, int sy, Setup& s);
 
+// Both axes of a picking copy of w x h cells from sw x sh, clipped to the
+// destination's drawable area.
+struct PickAxes {
+  PickAxis x, y;
+  bool empty() const { return x.empty() || y.empty(); }
+};
+PickAxes pickAxes(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh);
+
 // The halftone stretch (area averaging) of a colour destination.
 void halftoneStretch(const Setup& s, const Dc& dst, i64 w, i64 h, i64 sw, i64 sh, Rop rop);
 

@@ -444,14 +444,22 @@ std::vector<std::uint8_t> encodeSamples(std::size_t w, std::size_t h, png_uint_3
   return out;
 }
 
-void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+}  // namespace
+
+// A bitmap or an icon into a PNG file; errors name the file.
+template <class Pixels>
+void writePng(const Pixels& pixels, const std::filesystem::path& path) {
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = encodePng(pixels);
+  } catch (const ImageError& err) {
+    fail(path.string() + ": " + err.what());
+  }
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   if (!f) fail(path.string() + ": cannot create the file");
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!f) fail(path.string() + ": cannot write the file");
 }
-
-}  // namespace
 
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap) {
   if (bitmap.width() == 0) fail("PNG: cannot write an empty bitmap");
@@ -497,25 +505,8 @@ std::vector<std::uint8_t> encodePng(const Icon& icon) {
   return encodeSamples(w, h, PNG_FORMAT_RGBA, rgba);
 }
 
-void writePngFile(const Bitmap& bitmap, const std::filesystem::path& path) {
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes = encodePng(bitmap);
-  } catch (const ImageError& err) {
-    fail(path.string() + ": " + err.what());
-  }
-  writeBytes(path, bytes);
-}
-
-void writePngFile(const Icon& icon, const std::filesystem::path& path) {
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes = encodePng(icon);
-  } catch (const ImageError& err) {
-    fail(path.string() + ": " + err.what());
-  }
-  writeBytes(path, bytes);
-}
+void writePngFile(const Bitmap& bitmap, const std::filesystem::path& path) { writePng(bitmap, path); }
+void writePngFile(const Icon& icon, const std::filesystem::path& path) { writePng(icon, path); }
 
 BitmapPtr toBitmap(const Image& image) {
   auto bm = std::make_shared<Bitmap>(image.width, image.height);
