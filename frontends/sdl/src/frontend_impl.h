@@ -52,13 +52,6 @@ struct Mirror {
   bool exposed = false;  // SDL lost the window's pixels
 };
 
-inline bool samePixels(const gfx::Bitmap& a, const gfx::Bitmap& b) {
-  if (a.size() != b.size()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    if (!std::equal(a.row(y), a.row(y) + a.width(), b.row(y))) return false;
-  return true;
-}
-
 // Message boxes as real modal boxes over the form's window, each also told
 // to the log ("msgbox STYLE "TEXT"", as the scenario log has it).
 class SdlMessageBoxes final : public win::MessageBoxService {

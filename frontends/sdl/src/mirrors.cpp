@@ -8,6 +8,16 @@
 #include "sdlfront/compose.h"
 
 namespace sdlfront {
+namespace {
+
+bool samePixels(const gfx::Bitmap& a, const gfx::Bitmap& b) {
+  if (a.size() != b.size()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    if (!std::equal(a.row(y), a.row(y) + a.width(), b.row(y))) return false;
+  return true;
+}
+
+}  // namespace
 
 bool WindowFrontend::Impl::isToolWindow(win::Hwnd h) const {
   if (h == form.hwnd()) return false;
