@@ -2,30 +2,16 @@
 
 #include <cmath>
 
+#include "base/utf8.h"
+
 namespace foundation {
-namespace {
-
-// Bytes in the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead < 0xF8) return 4;
-  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
-}  // namespace
 
 std::optional<std::string> accessKeyFromCaption(std::string_view caption) {
   std::size_t amp = caption.find('&');
   if (amp == std::string_view::npos || amp + 1 >= caption.size()) return std::nullopt;
   std::string_view rest = caption.substr(amp + 1);
   if (rest[0] == '&' || rest[0] == ' ') return std::nullopt;
-  std::size_t n = sequenceLength(static_cast<unsigned char>(rest[0]));
-  std::size_t take = 1;
-  while (take < n && take < rest.size() &&
-         (static_cast<unsigned char>(rest[take]) & 0xC0) == 0x80)
-    ++take;
-  return std::string(rest.substr(0, take));
+  return std::string(rest.substr(0, base::decodeUtf8At(rest, 0).bytes));
 }
 
 gfx::Size picturePixelSize(const PicturePtr& picture) {
@@ -79,11 +65,6 @@ bool cursorInExtenderRect(Site& site) {
 
 bool leftButtonDown(Site& site) { return site.desktop().asyncKeyState(VK_LBUTTON) != 0; }
 
-std::size_t utf8Length(std::string_view s) {
-  std::size_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
+std::size_t utf8Length(std::string_view s) { return base::utf8Length(s); }
 
 }  // namespace foundation

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/utf8.h"
 #include "foundation/color.h"
+#include "host/compose.h"
 #include "site_impl.h"
 
 namespace host {
@@ -25,49 +27,6 @@ std::string lowerAscii(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
-}
-
-// A code point as UTF-8.
-std::string utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-
-// Copies a window's pixels into `out` at `at`, within `clip`, honouring its shape.
-void blitWindow(const win::WindowSystem& ws, win::Hwnd hwnd, gfx::Bitmap& out, gfx::Point at,
-                const gfx::Rect& clip) {
-  const gfx::BitmapPtr& src = ws.surface(hwnd);
-  if (!src || src->monochrome() || out.monochrome()) return;
-  const std::vector<std::uint8_t>* shape = ws.shape(hwnd);
-  gfx::Rect r = clip.intersect(gfx::Rect::xywh(at.x, at.y, src->width(), src->height()))
-                    .intersect(gfx::Rect{0, 0, out.width(), out.height()});
-  for (int y = r.top; y < r.bottom; ++y) {
-    const std::uint32_t* s = src->row(y - at.y);
-    std::uint32_t* d = out.row(y);
-    for (int x = r.left; x < r.right; ++x) {
-      int sx = x - at.x;
-      if (shape) {
-        std::size_t i = static_cast<std::size_t>((y - at.y) * src->width() + sx);
-        if (i >= shape->size() || (*shape)[i] == 0) continue;
-      }
-      d[x] = s[sx];
-    }
-  }
 }
 
 }  // namespace
@@ -106,21 +65,7 @@ void Form::Impl::warn(const std::string& message) const {
 
 bool Form::Impl::drawChildren(win::Hwnd parent, gfx::Bitmap& out, gfx::Point origin,
                               const gfx::Rect& clip, win::Hwnd stopAt) const {
-  const auto& ws = form.windows();
-  for (win::Hwnd child : ws.children(parent)) {
-    if (child == stopAt) return true;
-    bool holdsStop = stopAt && ws.isChild(child, stopAt);
-    if (!(ws.style(child) & win::WS_VISIBLE)) {
-      if (holdsStop) return true;
-      continue;
-    }
-    gfx::Rect r = ws.rectInParent(child).offset(origin.x, origin.y);
-    gfx::Rect inner = clip.intersect(r);
-    if (!inner.empty()) blitWindow(ws, child, out, {r.left, r.top}, inner);
-    if (drawChildren(child, out, {r.left, r.top}, inner, stopAt)) return true;
-    if (holdsStop) return true;
-  }
-  return false;
+  return drawWindowTree(form.windows(), parent, out, origin, clip, stopAt);
 }
 
 void Form::Impl::captureBeneath(win::Hwnd hwnd, gfx::Bitmap& out) const {
@@ -129,7 +74,7 @@ void Form::Impl::captureBeneath(win::Hwnd hwnd, gfx::Bitmap& out) const {
   win::Hwnd root = ws.topLevel(hwnd);
   gfx::Point at = ws.screenToClient(root, ws.clientToScreen(hwnd, {0, 0}));
   if (root == form.hwnd()) out.fill(translateColor(form.options().backColor));
-  else blitWindow(ws, root, out, {-at.x, -at.y}, {0, 0, out.width(), out.height()});
+  else drawWindowSurface(ws, root, out, {-at.x, -at.y}, {0, 0, out.width(), out.height()});
   drawChildren(root, out, {-at.x, -at.y}, {0, 0, out.width(), out.height()}, hwnd);
 }
 
@@ -223,7 +168,7 @@ bool Form::Impl::keyPreview(win::Hwnd focused, win::Msg msg, win::WParam w, win:
         swallowSysChar = false;
         return true;
       }
-      SiteImpl* s = siteWithAccessKey(utf8(static_cast<char32_t>(w)));
+      SiteImpl* s = siteWithAccessKey(base::encodeUtf8(static_cast<char32_t>(w)));
       if (!s) return false;
       swallowKeyUp = lastSysKey;  // the key that typed it
       activate(*s, static_cast<std::int16_t>(w), true);

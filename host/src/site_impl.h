@@ -20,7 +20,7 @@ class ExtenderObject;
 class FormObject;
 class ControlsCollection;
 
-inline constexpr float kTwipsPerPixel = 15.0f;
+inline constexpr float kTwipsPerPixel = static_cast<float>(gfx::kTwipsPerPixel);
 
 // What a form keeps besides its public members.
 struct Form::Impl {

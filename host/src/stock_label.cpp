@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/utf8.h"
 #include "foundation/color.h"
 #include "host/stock_controls.h"
 #include "stock_control.h"
@@ -35,9 +36,7 @@ std::string mnemonicOf(std::string_view caption) {
       ++i;
       continue;
     }
-    std::size_t n = 1;
-    while (i + 1 + n < caption.size() && (static_cast<unsigned char>(caption[i + 1 + n]) & 0xC0) == 0x80) ++n;
-    return std::string(caption.substr(i + 1, n));
+    return std::string(caption.substr(i + 1, base::decodeUtf8At(caption, i + 1).bytes));
   }
   return {};
 }

@@ -1,9 +1,9 @@
 #include "control_testing/harness.h"
 
-#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
+#include "host/log_format.h"
 #include "text/font.h"
 
 namespace control_testing {
@@ -15,21 +15,7 @@ foundation::FontPtr testFont(double points) {
   return foundation::Font::create(spec);
 }
 
-std::string formatArg(const foundation::Variant& v) {
-  using foundation::VarType;
-  switch (v.type()) {
-    case VarType::Bool:
-      return v.toBool() ? "True" : "False";
-    case VarType::R4:
-    case VarType::R8: {
-      char buf[32];
-      auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
-      return std::string(buf, r.ptr);
-    }
-    default:
-      return v.toString();
-  }
-}
+std::string formatArg(const foundation::Variant& v) { return host::logValue(v); }
 
 std::string joinLog(const std::vector<std::string>& lines) {
   std::string s;
@@ -102,13 +88,8 @@ ScriptHarness::ScriptHarness(const foundation::ClassInfo& info, foundation::OleC
   listen([this](host::ControlSite& site, const foundation::EventInfo& event,
                 std::span<foundation::Variant> args) {
     if (event.name == "MouseMove" && !withMoves) return;
-    std::string line = site.name() + "." + event.name;
-    if (showArgs(event) && !args.empty()) {
-      line += "(";
-      for (std::size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + formatArg(args[i]);
-      line += ")";
-    }
-    log.push_back(std::move(line));
+    log.push_back(site.name() + "." +
+                  host::logCall(event.name, showArgs(event) ? args : std::span<foundation::Variant>{}));
   });
 }
 

@@ -40,7 +40,7 @@ TEST(EventLog, ValuesAsTheScenarioLogWritesThem) {
       {Variant::date(*win::makeDate(2026, 12, 10)), "date 2026-12-10"},
       {Variant(gfx::PicturePtr{}), "nothing"},
       {Variant(gfx::Picture::fromBitmap(bitmap)), "picture 16\u00d712"},
-      {Variant(), "Empty"},
+      {Variant(), "empty"},
   };
   for (const Case& c : cases) EXPECT_EQ(logValue(c.v), c.text);
 }

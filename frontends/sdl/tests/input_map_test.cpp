@@ -8,7 +8,6 @@
 namespace {
 
 using sdlfront::controlCharacter;
-using sdlfront::decodeUtf8;
 using sdlfront::virtualKey;
 
 TEST(InputMap, KeysBecomeTheirVirtualKeys) {
@@ -84,30 +83,6 @@ TEST(InputMap, OnlyKeysWithoutTextInputGiveCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vk);
     EXPECT_EQ(controlCharacter(c.vk, c.ctrl, c.alt), c.ch);
-  }
-}
-
-TEST(InputMap, Utf8TextBecomesCodePoints) {
-  struct Case {
-    const char* text;
-    std::vector<char32_t> cps;
-  };
-  const Case cases[] = {
-      {"", {}},
-      {"aZ ", {U'a', U'Z', U' '}},
-      {"中文", {0x4E2D, 0x6587}},
-      {"é€😀", {0xE9, 0x20AC, 0x1F600}},
-      {"a\x80z", {U'a', 0xFFFD, U'z'}},  // lone continuation byte
-      {"\xE4\xB8z", {0xFFFD, U'z'}},     // cut short: the next byte starts anew
-      {"\xC0\xAF", {0xFFFD}},            // overlong '/'
-      {"\xED\xA0\x80", {0xFFFD}},        // a surrogate
-      {"\xF4\x90\x80\x80", {0xFFFD}},    // past U+10FFFF
-      {"\xFF\xFE", {0xFFFD, 0xFFFD}},
-      {"\xE4\xB8", {0xFFFD}},  // cut at the end
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(decodeUtf8(c.text), c.cps);
   }
 }
 

@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"overlong", "\xC0\xAF", U"\uFFFD\uFFFD"},
         DecodeCase{"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
         DecodeCase{"past_max", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-        DecodeCase{"truncated_at_end", "x\xF0\x9F\x98", U"x\uFFFD"}),
+        DecodeCase{"truncated_at_end", "x\xF0\x9F\x98", U"x\uFFFD"},
+        DecodeCase{"overlong_three_bytes", "\xE0\x80\x80", U"\uFFFD\uFFFD\uFFFD"},
+        DecodeCase{"five_byte_lead", "\xF8\x88\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        DecodeCase{"no_lead_bytes_at_all", "\xFF\xFE", U"\uFFFD\uFFFD"},
+        DecodeCase{"empty", "", U""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Utf8, OffsetsAndSubstringsCountCharacters) {

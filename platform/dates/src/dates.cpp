@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/utf8.h"
+
 namespace dates {
 namespace {
 
@@ -88,8 +90,6 @@ std::string twoDigits(int v) {
   std::string s = std::to_string(v);
   return s.size() < 2 ? "0" + s : s;
 }
-
-std::size_t utf8Length(unsigned char b) { return b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1; }
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -252,8 +252,7 @@ std::string formatWith(Date d, std::string_view pattern, int depth) {
     }
     if (c == '\\') {
       if (i + 1 < pattern.size()) {
-        const std::size_t n =
-            std::min(utf8Length(static_cast<unsigned char>(pattern[i + 1])), pattern.size() - i - 1);
+        const std::size_t n = base::decodeUtf8At(pattern, i + 1).bytes;
         out.append(pattern.substr(i + 1, n));
         i += 1 + n;
       } else {

@@ -416,6 +416,51 @@ Image readImageFile(const std::filesystem::path& path) {
   }
 }
 
+namespace {
+
+// Rows of 8-bit samples (3 or 4 a pixel) through libpng's simplified writer.
+std::vector<std::uint8_t> encodeSamples(std::size_t w, std::size_t h, png_uint_32 format,
+                                        const std::vector<std::uint8_t>& samples) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(w);
+  png.height = static_cast<png_uint_32>(h);
+  png.format = format;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, samples.data(), 0, nullptr)) {
+    const std::string msg = png.message;
+    png_image_free(&png);
+    fail("PNG: " + msg);
+  }
+  std::vector<std::uint8_t> out(size);
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, samples.data(), 0, nullptr)) {
+    const std::string msg = png.message;
+    png_image_free(&png);
+    fail("PNG: " + msg);
+  }
+  png_image_free(&png);
+  out.resize(size);
+  return out;
+}
+
+}  // namespace
+
+// A bitmap or an icon into a PNG file; errors name the file.
+template <class Pixels>
+void writePng(const Pixels& pixels, const std::filesystem::path& path) {
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = encodePng(pixels);
+  } catch (const ImageError& err) {
+    fail(path.string() + ": " + err.what());
+  }
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  if (!f) fail(path.string() + ": cannot create the file");
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!f) fail(path.string() + ": cannot write the file");
+}
+
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap) {
   if (bitmap.width() == 0) fail("PNG: cannot write an empty bitmap");
   const auto w = static_cast<std::size_t>(bitmap.width());
@@ -431,41 +476,37 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap) {
       out[3 * x + 2] = blue(p);
     }
   }
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(w);
-  png.height = static_cast<png_uint_32>(h);
-  png.format = PNG_FORMAT_RGB;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
-    const std::string msg = png.message;
-    png_image_free(&png);
-    fail("PNG: " + msg);
-  }
-  std::vector<std::uint8_t> out(size);
-  if (!png_image_write_to_memory(&png, out.data(), &size, 0, rgb.data(), 0, nullptr)) {
-    const std::string msg = png.message;
-    png_image_free(&png);
-    fail("PNG: " + msg);
-  }
-  png_image_free(&png);
-  out.resize(size);
-  return out;
+  return encodeSamples(w, h, PNG_FORMAT_RGB, rgb);
 }
 
-void writePngFile(const Bitmap& bitmap, const std::filesystem::path& path) {
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes = encodePng(bitmap);
-  } catch (const ImageError& err) {
-    fail(path.string() + ": " + err.what());
+std::vector<std::uint8_t> encodePng(const Icon& icon) {
+  if (icon.width() == 0 || icon.height() == 0) fail("PNG: cannot write an empty icon");
+  const Bitmap& color = *icon.color();
+  const auto w = static_cast<std::size_t>(icon.width());
+  const auto h = static_cast<std::size_t>(icon.height());
+  const std::vector<std::uint8_t>& alpha = icon.alpha();
+  const Bitmap* mask = icon.mask().get();
+  std::vector<std::uint8_t> rgba(w * h * 4);
+  for (std::size_t y = 0; y < h; ++y) {
+    std::uint8_t* out = rgba.data() + y * w * 4;
+    for (std::size_t x = 0; x < w; ++x) {
+      const std::size_t i = y * w + x;
+      const int xi = static_cast<int>(x), yi = static_cast<int>(y);
+      std::uint8_t a = 255;
+      if (i < alpha.size()) a = alpha[i];
+      else if (mask && mask->pixel(xi, yi) != 0) a = 0;
+      const std::uint32_t p = color.pixel(xi, yi);
+      out[4 * x] = red(p);
+      out[4 * x + 1] = green(p);
+      out[4 * x + 2] = blue(p);
+      out[4 * x + 3] = a;
+    }
   }
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  if (!f) fail(path.string() + ": cannot create the file");
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!f) fail(path.string() + ": cannot write the file");
+  return encodeSamples(w, h, PNG_FORMAT_RGBA, rgba);
 }
+
+void writePngFile(const Bitmap& bitmap, const std::filesystem::path& path) { writePng(bitmap, path); }
+void writePngFile(const Icon& icon, const std::filesystem::path& path) { writePng(icon, path); }
 
 BitmapPtr toBitmap(const Image& image) {
   auto bm = std::make_shared<Bitmap>(image.width, image.height);

@@ -1,5 +1,7 @@
+#include <limits>
 #include <set>
 
+#include "gfx/dc_state.h"
 #include "gfx/picture.h"
 #include "test_util.h"
 
@@ -94,6 +96,54 @@ TEST(Dc, SelectingReturnsThePreviousObjectAndRefusesNullButAFont) {
   EXPECT_EQ(dc.moveTo({3, 4}), (Point{0, 0}));
   EXPECT_EQ(dc.currentPosition(), (Point{3, 4}));
   dc.selectBitmap(Bitmap::stockMono());
+}
+
+TEST(Dc, StateGuardPutsBackWhatAPaintChangedEvenAfterSeveralSelects) {
+  struct AnyFont : FontObject {};
+  CountsUnchanged counts;
+  Dc dc;
+  auto pen = std::make_shared<Pen>(PenStyle::Solid, 1, 0xFF0000);
+  FontObjectPtr font = std::make_shared<AnyFont>();
+  dc.selectPen(pen);
+  dc.selectFont(font);
+  dc.setTextColor(0x123456);
+  {
+    DcStateGuard guard(dc);
+    guard.pen(std::make_shared<Pen>(PenStyle::Solid, 2, 0x00FF00));
+    guard.pen(std::make_shared<Pen>(PenStyle::Dot, 1, 0x0000FF));
+    guard.brush(std::make_shared<Brush>(0x00FF00));
+    guard.font(std::make_shared<AnyFont>());
+    guard.font(nullptr);
+    dc.setTextColor(0xFFFFFF);
+    dc.setBkMode(BkMode::Transparent);
+  }
+  EXPECT_EQ(dc.pen(), pen);
+  EXPECT_EQ(dc.brush(), Brush::stockWhite());
+  EXPECT_EQ(dc.font(), font);
+  EXPECT_EQ(dc.textColor(), 0x123456u);
+  EXPECT_EQ(dc.bkMode(), BkMode::Opaque);
+  {
+    // A font selected through the guard into a context that had none goes
+    // back to none, releasing it.
+    Dc fresh;
+    {
+      DcStateGuard guard(fresh);
+      guard.font(std::make_shared<AnyFont>());
+    }
+    EXPECT_EQ(fresh.font(), nullptr);
+  }
+  dc.selectPen(Pen::stockBlack());
+  dc.selectFont(nullptr);
+}
+
+TEST(Geometry, ClampedRoundingStaysFarButNotBeyond) {
+  const struct {
+    double in;
+    int out;
+  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {1e300, 1 << 24}, {-1e300, -(1 << 24)},
+               {16777216.6, 1 << 24}, {std::numeric_limits<double>::quiet_NaN(), 0},
+               {std::numeric_limits<double>::infinity(), 1 << 24}};
+  for (const auto& c : cases) EXPECT_EQ(roundClamped(c.in), c.out) << c.in;
 }
 
 TEST(Dc, ClipIsKeptInDeviceSpaceAcrossOriginChanges) {

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "chars.h"
 #include "font_impl.h"
-#include "utf8.h"
 
 namespace text {
 namespace {
@@ -52,7 +52,7 @@ struct Line {
 };
 
 std::vector<Unit> toUnits(std::string_view text, bool prefix) {
-  const std::u32string s = detail::decodeUtf8(text);
+  const std::u32string s = base::decodeUtf8(text);
   std::vector<Unit> out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -383,7 +383,7 @@ gfx::Size textExtent(const Font& font, std::string_view text) {
   detail::trimCaches();
   const Font::Impl& fi = font.impl();
   int w = 0;
-  for (char32_t c : detail::decodeUtf8(text)) w += fi.charInfo(c).advance;
+  for (char32_t c : base::decodeUtf8(text)) w += fi.charInfo(c).advance;
   return {w, fi.metrics.height};
 }
 
@@ -391,7 +391,7 @@ gfx::Size measureLines(const Font& font, std::string_view text) {
   std::lock_guard lock(detail::textMutex());
   detail::trimCaches();
   const Font::Impl& fi = font.impl();
-  const std::u32string s = detail::decodeUtf8(text);
+  const std::u32string s = base::decodeUtf8(text);
   int lines = 1, w = 0, widest = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (detail::isLineBreak(s[i])) {

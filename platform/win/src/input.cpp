@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/utf8.h"
 #include "impl.h"
 
 namespace win {
@@ -301,19 +302,11 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// One UTF-8 character at s[i]; malformed bytes read as themselves.
+// One UTF-8 character at s[i], stepping past it.
 char32_t decodeUtf8(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i++]);
-  int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
-  char32_t c = extra == 3 ? (b0 & 0x07u) : extra == 2 ? (b0 & 0x0Fu) : extra == 1 ? (b0 & 0x1Fu) : b0;
-  if (i + static_cast<std::size_t>(extra) > s.size()) return b0;
-  for (int k = 0; k < extra; ++k) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) return b0;
-    c = (c << 6) | (b & 0x3Fu);
-    ++i;
-  }
-  return c;
+  const base::Utf8Char c = base::decodeUtf8At(s, i);
+  i += c.bytes;
+  return c.cp;
 }
 
 class KeysParser {

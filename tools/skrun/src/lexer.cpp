@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "host/log_format.h"
+
 namespace scenario {
 
 std::vector<Token> tokenize(std::string_view line) {
@@ -105,19 +107,6 @@ std::optional<YearMonthDay> parseDateWord(std::string_view w) {
   return d;
 }
 
-std::string quote(std::string_view s) {
-  std::string out = "\"";
-  for (char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string quote(std::string_view s) { return host::logQuote(s); }
 
 }  // namespace scenario

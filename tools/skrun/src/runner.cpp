@@ -12,14 +12,17 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 
+#include "base/utf8.h"
 #include "foundation/font.h"
 #include "gfx/image_io.h"
 #include "headless/headless.h"
 #include "host/control_site.h"
 #include "host/form.h"
 #include "host/form_file.h"
+#include "host/log_format.h"
 #include "host/tooltip_window.h"
 #include "scenario/lexer.h"
 #include "win/window_system.h"
@@ -279,29 +282,6 @@ int keyForChar(char32_t ch) {
   return kVkProcessKey;
 }
 
-std::vector<char32_t> codePoints(std::string_view s) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
-    for (int k = 1; ok && k < len; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<std::size_t>(len);
-  }
-  return out;
-}
-
 KeyMods parseMods(Args& a) {
   KeyMods m;
   while (!a.done()) {
@@ -418,13 +398,7 @@ class Runner {
     host::FormListener l;
     l.event = [this](host::ControlSite& site, const foundation::EventInfo& ev, std::span<Variant> args) {
       if (!onForm(site)) return;
-      std::string s = "event " + site.name() + "." + ev.name;
-      if (!args.empty()) {
-        s += '(';
-        for (std::size_t i = 0; i < args.size(); ++i) s += (i ? ", " : "") + formatValue(args[i]);
-        s += ')';
-      }
-      print(s);
+      print("event " + site.name() + "." + host::logCall(ev.name, args));
     };
     l.propertyChanged = [this](host::ControlSite& site, std::string_view prop) {
       if (traceChanged_ && onForm(site)) print("changed " + site.name() + "." + std::string(prop));
@@ -508,371 +482,434 @@ class Runner {
   }
 
   // --- commands ------------------------------------------------------------------
-  std::function<void()> compile(std::vector<Token> tokens) {
+  // Each command reads its arguments when the script is read and returns what
+  // it does when it runs. `cmd` is the name as the table has it, for the
+  // commands that share a reader. The table is at the end of the class.
+  using Action = std::function<void()>;
+  using Reader = Action (Runner::*)(std::string_view cmd, Args& a);
+  struct Command {
+    std::string_view name;
+    Reader read;
+  };
+
+  Action compile(std::vector<Token> tokens) {
     if (tokens[0].kind != Token::Word) throw SyntaxError("a command expected, not the string " + quote(tokens[0].text));
     const std::string cmd = tokens[0].text;
     tokens.erase(tokens.begin());
     Args a(std::move(tokens));
-    auto is = [&](const char* name) { return sameWord(cmd, name); };
+    const Command* c = findCommand(cmd);
+    if (!c) throw SyntaxError("unknown command " + cmd);
+    return (this->*c->read)(c->name, a);
+  }
 
-    if (is("screen")) {
-      const int w = a.integer("the screen width", 1), h = a.integer("the screen height", 1);
-      a.end();
-      return [this, w, h] {
-        if (form_) stop("screen must come before form and every control");
-        windows_->setScreenSize({w, h});
-      };
+  // --- setting up ------------------------------------------------------------------
+  Action screenCmd(std::string_view, Args& a) {
+    const int w = a.integer("the screen width", 1), h = a.integer("the screen height", 1);
+    a.end();
+    return [this, w, h] {
+      if (form_) stop("screen must come before form and every control");
+      windows_->setScreenSize({w, h});
+    };
+  }
+  Action formCmd(std::string_view, Args& a) {
+    host::FormOptions o;
+    o.clientSize = {a.integer("the form width", 1), a.integer("the form height", 1)};
+    while (!a.done()) {
+      if (a.takeWord("at")) o.position = {a.integer("x"), a.integer("y")};
+      else if (a.takeWord("backcolor")) o.backColor = a.color("the back colour");
+      else if (a.takeWord("caption")) o.caption = a.string("the caption");
+      else throw SyntaxError("at, backcolor or caption expected, not " + a.text(""));
     }
-    if (is("form")) {
-      host::FormOptions o;
-      o.clientSize = {a.integer("the form width", 1), a.integer("the form height", 1)};
-      while (!a.done()) {
-        if (a.takeWord("at")) o.position = {a.integer("x"), a.integer("y")};
-        else if (a.takeWord("backcolor")) o.backColor = a.color("the back colour");
-        else if (a.takeWord("caption")) o.caption = a.string("the caption");
-        else throw SyntaxError("at, backcolor or caption expected, not " + a.text(""));
+    return [this, o] {
+      if (formExplicit_) stop("form is given twice");
+      if (form_) stop("form must come before the first control (line " + std::to_string(formLine_) +
+                      " made the form with its defaults)");
+      makeForm(o, true);
+    };
+  }
+  Action ambientFontCmd(std::string_view, Args& a) {
+    text::FontSpec spec;
+    spec.face = a.string("the font name");
+    spec.sizePoints = a.real("the font size");
+    if (!(spec.sizePoints > 0)) throw SyntaxError("the font size must be above 0");
+    while (!a.done()) {
+      if (a.takeWord("bold")) spec.weight = 700;
+      else if (a.takeWord("italic")) spec.italic = true;
+      else if (a.takeWord("charset")) spec.charset = a.integer("the character set", 0);
+      else throw SyntaxError("bold, italic or charset expected, not " + a.text(""));
+    }
+    return [this, spec] {
+      ambient_ = foundation::Font::create(spec);
+      if (form_) form_->setAmbientFont(ambient_);
+    };
+  }
+  Action todayCmd(std::string_view, Args& a) {
+    const std::string d = a.word("a date YYYY-MM-DD");
+    a.end();
+    auto ymd = parseDateWord(d);
+    auto day = ymd ? win::makeDate(ymd->year, ymd->month, ymd->day) : std::nullopt;
+    if (!day) throw SyntaxError("bad date " + d + " (YYYY-MM-DD expected)");
+    return [this, day = *day] { windows_->setToday(day); };
+  }
+  Action userModeCmd(std::string_view, Args& a) {
+    bool on;
+    if (a.takeWord("True")) on = true;
+    else if (a.takeWord("False")) on = false;
+    else throw SyntaxError("True or False expected");
+    a.end();
+    return [this, on] {
+      userMode_ = on;
+      if (form_) form_->setUserMode(on);
+    };
+  }
+
+  // --- controls on the form ----------------------------------------------------------
+  // create NAME CLASS at X Y size W H [in C]; load ... from FILE [in C]
+  Action placeCmd(std::string_view cmd, Args& a) {
+    const bool load = cmd == "load";
+    const std::string name = a.word("a control name");
+    const std::string cls = a.word("a class name");
+    a.keyword("at");
+    const int x = a.integer("x"), y = a.integer("y");
+    a.keyword("size");
+    const int w = a.integer("the width", 0), h = a.integer("the height", 0);
+    std::string from, in;
+    if (load) {
+      a.keyword("from");
+      from = a.text("a file name");
+    }
+    if (a.takeWord("in")) in = a.word("a container name");
+    a.end();
+    const gfx::Rect r = gfx::Rect::xywh(x, y, w, h);
+    return [this, load, name, cls, from, in, r] {
+      host::Form& f = form();
+      if (!in.empty()) site(in);
+      try {
+        if (load) {
+          const host::PropertyStore store = host::loadPropertyStore(file(from));
+          f.load(name, cls, r, store, in);
+        } else {
+          f.create(name, cls, r, in);
+        }
+      } catch (const DispatchError& e) {
+        stop("cannot place " + name + " (" + cls + "): " + e.what());
+      } catch (const host::FormFileError& e) {
+        stop(e.what());
       }
-      return [this, o] {
-        if (formExplicit_) stop("form is given twice");
-        if (form_) stop("form must come before the first control (line " + std::to_string(formLine_) +
-                        " made the form with its defaults)");
-        makeForm(o, true);
-      };
-    }
-    if (is("ambientfont")) {
-      text::FontSpec spec;
-      spec.face = a.string("the font name");
-      spec.sizePoints = a.real("the font size");
-      if (!(spec.sizePoints > 0)) throw SyntaxError("the font size must be above 0");
-      while (!a.done()) {
-        if (a.takeWord("bold")) spec.weight = 700;
-        else if (a.takeWord("italic")) spec.italic = true;
-        else if (a.takeWord("charset")) spec.charset = a.integer("the character set", 0);
-        else throw SyntaxError("bold, italic or charset expected, not " + a.text(""));
+    };
+  }
+  Action loadFormCmd(std::string_view, Args& a) {
+    const std::string f = a.text("a form file");
+    a.end();
+    return [this, f] {
+      try {
+        if (!form_) makeForm(host::readFormFile(file(f)).form, false);
+        host::loadForm(*form_, file(f));
+      } catch (const host::FormFileError& e) {
+        stop(e.what());
       }
-      return [this, spec] {
-        ambient_ = foundation::Font::create(spec);
-        if (form_) form_->setAmbientFont(ambient_);
-      };
-    }
-    if (is("today")) {
-      const std::string d = a.word("a date YYYY-MM-DD");
-      a.end();
-      auto ymd = parseDateWord(d);
-      auto day = ymd ? win::makeDate(ymd->year, ymd->month, ymd->day) : std::nullopt;
-      if (!day) throw SyntaxError("bad date " + d + " (YYYY-MM-DD expected)");
-      return [this, day = *day] { windows_->setToday(day); };
-    }
-    if (is("usermode")) {
-      bool on;
-      if (a.takeWord("True")) on = true;
-      else if (a.takeWord("False")) on = false;
-      else throw SyntaxError("True or False expected");
-      a.end();
-      return [this, on] {
-        userMode_ = on;
-        if (form_) form_->setUserMode(on);
-      };
-    }
-    if (is("create") || is("load")) {
-      const bool load = is("load");
-      const std::string name = a.word("a control name");
-      const std::string cls = a.word("a class name");
-      a.keyword("at");
-      const int x = a.integer("x"), y = a.integer("y");
-      a.keyword("size");
-      const int w = a.integer("the width", 0), h = a.integer("the height", 0);
-      std::string from, in;
-      if (load) {
-        a.keyword("from");
-        from = a.text("a file name");
-      }
-      if (a.takeWord("in")) in = a.word("a container name");
-      a.end();
-      const gfx::Rect r = gfx::Rect::xywh(x, y, w, h);
-      return [this, load, name, cls, from, in, r] {
-        host::Form& f = form();
-        if (!in.empty()) site(in);
+    };
+  }
+  // resize NAME W H; moveto NAME X Y
+  Action rectCmd(std::string_view cmd, Args& a) {
+    const bool resize = cmd == "resize";
+    const std::string n = a.word("a control name");
+    const int p = a.integer(resize ? "the width" : "x", resize ? 0 : INT32_MIN);
+    const int q = a.integer(resize ? "the height" : "y", resize ? 0 : INT32_MIN);
+    a.end();
+    return [this, n, p, q, resize] {
+      host::ControlSite& s = site(n);
+      const gfx::Rect r = s.rect();
+      s.setRect(resize ? gfx::Rect::xywh(r.left, r.top, p, q) : gfx::Rect::xywh(p, q, r.width(), r.height()));
+    };
+  }
+  Action saveCmd(std::string_view, Args& a) {
+    const std::string n = a.word("a control name");
+    std::optional<std::string> f;
+    if (!a.done()) f = a.text("a file name");
+    a.end();
+    return [this, n, f] {
+      site(n);
+      const host::PropertyStore store = form_->save(n);
+      if (f) {
         try {
-          if (load) {
-            const host::PropertyStore store = host::loadPropertyStore(file(from));
-            f.load(name, cls, r, store, in);
-          } else {
-            f.create(name, cls, r, in);
-          }
-        } catch (const DispatchError& e) {
-          stop("cannot place " + name + " (" + cls + "): " + e.what());
-        } catch (const host::FormFileError& e) {
+          host::savePropertyStore(store, file(*f));
+        } catch (const std::exception& e) {
           stop(e.what());
         }
-      };
-    }
-    if (is("loadform")) {
-      const std::string f = a.text("a form file");
-      a.end();
-      return [this, f] {
-        try {
-          if (!form_) makeForm(host::readFormFile(file(f)).form, false);
-          host::loadForm(*form_, file(f));
-        } catch (const host::FormFileError& e) {
-          stop(e.what());
-        }
-      };
-    }
-    if (is("set")) {
-      const Target t = parseTarget(a.word("NAME.PROPERTY"));
-      const ValueSpec v = parseValue(a, dir_);
-      a.end();
-      return [this, t, v] {
-        site(t.control);
-        try {
-          ObjectPtr obj = holder(t);
-          foundation::letProperty(*obj, t.members.back(), resolve(v, obj.get(), t.members.back()), t.index);
-        } catch (const DispatchError& e) {
-          logError(t.text, e);
-        }
-      };
-    }
-    if (is("get")) {
-      const Target t = parseTarget(a.word("NAME.PROPERTY"));
-      a.end();
-      return [this, t] {
-        site(t.control);
-        try {
-          ObjectPtr obj = holder(t);
-          print(t.text + " = " + formatValue(foundation::getProperty(*obj, t.members.back(), t.index)));
-        } catch (const DispatchError& e) {
-          logError(t.text, e);
-        }
-      };
-    }
-    if (is("call")) {
-      const Target t = parseTarget(a.word("NAME.METHOD"));
-      if (!t.index.empty()) throw SyntaxError("arguments of call follow the method name, with blanks");
-      std::vector<ValueSpec> args;
-      while (!a.done()) args.push_back(parseValue(a, dir_));
-      return [this, t, args] {
-        site(t.control);
-        try {
-          ObjectPtr obj = holder(t);
-          std::vector<Variant> values;
-          for (const auto& v : args) values.push_back(resolve(v, nullptr, {}));
-          const Variant r = foundation::callMethod(*obj, t.members.back(), values);
-          if (!r.isEmpty()) print(t.text + " -> " + formatValue(r));
-        } catch (const DispatchError& e) {
-          logError(t.text, e);
-        }
-      };
-    }
-    if (is("move")) {
-      const int x = a.integer("x"), y = a.integer("y");
-      a.end();
-      return [this, x, y] {
-        input([&](win::WindowSystem& ws) { ws.inputMouseMove(ws.clientToScreen(form_->hwnd(), {x, y})); });
-      };
-    }
-    if (is("down") || is("up") || is("click")) {
-      const bool down = !is("up"), up = !is("down");
-      const int vk = parseButton(a);
-      a.end();
-      return [this, vk, down, up] {
-        input([&](win::WindowSystem& ws) {
-          if (down) {
-            tip_->mouseButtonPressed();
-            ws.inputMouseButton(vk, true);
-          }
-          if (up) ws.inputMouseButton(vk, false);
-        });
-      };
-    }
-    if (is("dblclick")) {
-      const int vk = parseButton(a);
-      a.end();
-      return [this, vk] {
-        input([&](win::WindowSystem& ws) {
+        return;
+      }
+      for (const auto& [key, value] : store.entries()) print("save " + n + "." + key + " = " + formatValue(value));
+    };
+  }
+  Action destroyCmd(std::string_view, Args& a) {
+    const std::string n = a.word("a control name");
+    a.end();
+    return [this, n] {
+      site(n);
+      form_->destroy(n);
+    };
+  }
+
+  // --- properties and methods ------------------------------------------------------
+  Action setCmd(std::string_view, Args& a) {
+    const Target t = parseTarget(a.word("NAME.PROPERTY"));
+    const ValueSpec v = parseValue(a, dir_);
+    a.end();
+    return [this, t, v] {
+      site(t.control);
+      try {
+        ObjectPtr obj = holder(t);
+        foundation::letProperty(*obj, t.members.back(), resolve(v, obj.get(), t.members.back()), t.index);
+      } catch (const DispatchError& e) {
+        logError(t.text, e);
+      }
+    };
+  }
+  Action getCmd(std::string_view, Args& a) {
+    const Target t = parseTarget(a.word("NAME.PROPERTY"));
+    a.end();
+    return [this, t] {
+      site(t.control);
+      try {
+        ObjectPtr obj = holder(t);
+        print(t.text + " = " + formatValue(foundation::getProperty(*obj, t.members.back(), t.index)));
+      } catch (const DispatchError& e) {
+        logError(t.text, e);
+      }
+    };
+  }
+  Action callCmd(std::string_view, Args& a) {
+    const Target t = parseTarget(a.word("NAME.METHOD"));
+    if (!t.index.empty()) throw SyntaxError("arguments of call follow the method name, with blanks");
+    std::vector<ValueSpec> args;
+    while (!a.done()) args.push_back(parseValue(a, dir_));
+    return [this, t, args] {
+      site(t.control);
+      try {
+        ObjectPtr obj = holder(t);
+        std::vector<Variant> values;
+        for (const auto& v : args) values.push_back(resolve(v, nullptr, {}));
+        const Variant r = foundation::callMethod(*obj, t.members.back(), values);
+        if (!r.isEmpty()) print(t.text + " -> " + formatValue(r));
+      } catch (const DispatchError& e) {
+        logError(t.text, e);
+      }
+    };
+  }
+
+  // --- input -------------------------------------------------------------------------
+  Action moveCmd(std::string_view, Args& a) {
+    const int x = a.integer("x"), y = a.integer("y");
+    a.end();
+    return [this, x, y] {
+      input([&](win::WindowSystem& ws) { ws.inputMouseMove(ws.clientToScreen(form_->hwnd(), {x, y})); });
+    };
+  }
+  // down, up, click [button]
+  Action buttonCmd(std::string_view cmd, Args& a) {
+    const bool down = cmd != "up", up = cmd != "down";
+    const int vk = parseButton(a);
+    a.end();
+    return [this, vk, down, up] {
+      input([&](win::WindowSystem& ws) {
+        if (down) {
           tip_->mouseButtonPressed();
           ws.inputMouseButton(vk, true);
-          ws.inputMouseButton(vk, false);
-          ws.inputDoubleClick(vk);
-          ws.inputMouseButton(vk, false);
-        });
-      };
-    }
-    if (is("keydown") || is("keyup") || is("key")) {
-      const bool down = !is("keyup"), up = !is("keydown");
-      const int vk = parseKey(a);
-      const KeyMods m = parseMods(a);
-      return [this, vk, m, down, up] {
-        input([&](win::WindowSystem& ws) {
-          if (down) {
-            keys(m, true);
-            ws.inputKey(vk, true);
-          }
-          if (down && up)
-            if (auto ch = keyChar(vk, m)) ws.inputChar(*ch);
-          if (up) {
-            ws.inputKey(vk, false);
-            keys(m, false);
-          }
-        });
-      };
-    }
-    if (is("type")) {
-      const std::string s = a.string("the text to type");
-      a.end();
-      return [this, s] {
-        input([&](win::WindowSystem& ws) {
-          for (char32_t ch : codePoints(s)) {
-            const int vk = keyForChar(ch);
-            ws.inputKey(vk, true);
-            ws.inputChar(ch == '\n' ? U'\r' : ch);
-            ws.inputKey(vk, false);
-          }
-        });
-      };
-    }
-    if (is("accesskey")) {
-      const std::string c = a.text("a character");
-      a.end();
-      const auto cps = codePoints(c);
-      if (cps.size() != 1) throw SyntaxError("one character expected after accesskey, not " + quote(c));
-      const char32_t ch = cps[0];
-      return [this, ch] {
-        input([&](win::WindowSystem& ws) {
-          const int vk = keyForChar(ch);
-          ws.inputKey(win::VK_MENU, true);
+        }
+        if (up) ws.inputMouseButton(vk, false);
+      });
+    };
+  }
+  Action dblClickCmd(std::string_view, Args& a) {
+    const int vk = parseButton(a);
+    a.end();
+    return [this, vk] {
+      input([&](win::WindowSystem& ws) {
+        tip_->mouseButtonPressed();
+        ws.inputMouseButton(vk, true);
+        ws.inputMouseButton(vk, false);
+        ws.inputDoubleClick(vk);
+        ws.inputMouseButton(vk, false);
+      });
+    };
+  }
+  // keydown, keyup, key KEY [mods]
+  Action keyCmd(std::string_view cmd, Args& a) {
+    const bool down = cmd != "keyup", up = cmd != "keydown";
+    const int vk = parseKey(a);
+    const KeyMods m = parseMods(a);
+    return [this, vk, m, down, up] {
+      input([&](win::WindowSystem& ws) {
+        if (down) {
+          keys(m, true);
           ws.inputKey(vk, true);
-          ws.inputChar(ch);  // with Alt held, the character the access keys match
+        }
+        if (down && up)
+          if (auto ch = keyChar(vk, m)) ws.inputChar(*ch);
+        if (up) {
           ws.inputKey(vk, false);
-          ws.inputKey(win::VK_MENU, false);
-        });
-      };
-    }
-    if (is("focus")) {
-      const std::string n = a.word("a control name");
-      a.end();
-      return [this, n] { site(n).setFocus(); };
-    }
-    if (is("wait")) {
-      const int ms = a.integer("milliseconds", 0);
-      a.end();
-      return [this, ms] {
-        form();
-        windows_->advance(static_cast<std::uint64_t>(ms));
-      };
-    }
-    if (is("resize") || is("moveto")) {
-      const bool resize = is("resize");
-      const std::string n = a.word("a control name");
-      const int p = a.integer(resize ? "the width" : "x", resize ? 0 : INT32_MIN);
-      const int q = a.integer(resize ? "the height" : "y", resize ? 0 : INT32_MIN);
-      a.end();
-      return [this, n, p, q, resize] {
-        host::ControlSite& s = site(n);
-        const gfx::Rect r = s.rect();
-        s.setRect(resize ? gfx::Rect::xywh(r.left, r.top, p, q) : gfx::Rect::xywh(p, q, r.width(), r.height()));
-      };
-    }
-    if (is("clipboard")) {
-      const std::string s = a.string("the clipboard text");
-      a.end();
-      return [this, s] { windows_->setClipboardText(s); };
-    }
-    if (is("save")) {
-      const std::string n = a.word("a control name");
-      std::optional<std::string> f;
-      if (!a.done()) f = a.text("a file name");
-      a.end();
-      return [this, n, f] {
-        site(n);
-        const host::PropertyStore store = form_->save(n);
-        if (f) {
-          try {
-            host::savePropertyStore(store, file(*f));
-          } catch (const std::exception& e) {
-            stop(e.what());
-          }
+          keys(m, false);
+        }
+      });
+    };
+  }
+  Action typeCmd(std::string_view, Args& a) {
+    const std::string s = a.string("the text to type");
+    a.end();
+    return [this, s] {
+      input([&](win::WindowSystem& ws) {
+        for (char32_t ch : base::decodeUtf8(s)) {
+          const int vk = keyForChar(ch);
+          ws.inputKey(vk, true);
+          ws.inputChar(ch == '\n' ? U'\r' : ch);
+          ws.inputKey(vk, false);
+        }
+      });
+    };
+  }
+  Action accessKeyCmd(std::string_view, Args& a) {
+    const std::string c = a.text("a character");
+    a.end();
+    const auto cps = base::decodeUtf8(c);
+    if (cps.size() != 1) throw SyntaxError("one character expected after accesskey, not " + quote(c));
+    const char32_t ch = cps[0];
+    return [this, ch] {
+      input([&](win::WindowSystem& ws) {
+        const int vk = keyForChar(ch);
+        ws.inputKey(win::VK_MENU, true);
+        ws.inputKey(vk, true);
+        ws.inputChar(ch);  // with Alt held, the character the access keys match
+        ws.inputKey(vk, false);
+        ws.inputKey(win::VK_MENU, false);
+      });
+    };
+  }
+  Action focusCmd(std::string_view, Args& a) {
+    const std::string n = a.word("a control name");
+    a.end();
+    return [this, n] { site(n).setFocus(); };
+  }
+  Action waitCmd(std::string_view, Args& a) {
+    const int ms = a.integer("milliseconds", 0);
+    a.end();
+    return [this, ms] {
+      form();
+      windows_->advance(static_cast<std::uint64_t>(ms));
+    };
+  }
+  Action clipboardCmd(std::string_view, Args& a) {
+    const std::string s = a.string("the clipboard text");
+    a.end();
+    return [this, s] { windows_->setClipboardText(s); };
+  }
+
+  // --- output --------------------------------------------------------------------------
+  Action snapshotCmd(std::string_view, Args& a) {
+    const std::string f = a.text("a PNG file name");
+    std::optional<std::string> n;
+    if (!a.done()) n = a.word("a control name");
+    a.end();
+    return [this, f, n] {
+      try {
+        if (n) headless::writeSnapshot(form(), site(*n), file(f));
+        else headless::writeSnapshot(form(), file(f));
+      } catch (const gfx::ImageError& e) {
+        stop(e.what());
+      }
+    };
+  }
+  Action pixelCmd(std::string_view, Args& a) {
+    const std::string n = a.word("a control name");
+    const int x = a.integer("x"), y = a.integer("y");
+    a.end();
+    return [this, n, x, y] {
+      bool inside = false;
+      const auto c = headless::composedColor(*form_, site(n), x, y, &inside);
+      if (!inside) stop("pixel " + std::to_string(x) + " " + std::to_string(y) + " of " + n + " is outside the form");
+      print("pixel " + n + " " + std::to_string(x) + " " + std::to_string(y) + " = " + headless::oleHex(c));
+    };
+  }
+  Action tipCmd(std::string_view, Args& a) {
+    a.end();
+    return [this] {
+      form();
+      for (win::Hwnd h : windows_->topLevelWindows()) {
+        const std::string& cls = windows_->className(h);
+        if (cls.size() >= 8 && sameWord(std::string_view(cls).substr(0, 8), "VBBubble") && windows_->isVisible(h)) {
+          const gfx::Rect r = windows_->windowRect(h);
+          print("tip " + std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.width()) +
+                " " + std::to_string(r.height()) + " " + quote(windows_->text(h)));
           return;
         }
-        for (const auto& [key, value] : store.entries()) print("save " + n + "." + key + " = " + formatValue(value));
-      };
-    }
-    if (is("destroy")) {
-      const std::string n = a.word("a control name");
-      a.end();
-      return [this, n] {
-        site(n);
-        form_->destroy(n);
-      };
-    }
-    if (is("snapshot")) {
-      const std::string f = a.text("a PNG file name");
-      std::optional<std::string> n;
-      if (!a.done()) n = a.word("a control name");
-      a.end();
-      return [this, f, n] {
-        try {
-          if (n) headless::writeSnapshot(form(), site(*n), file(f));
-          else headless::writeSnapshot(form(), file(f));
-        } catch (const gfx::ImageError& e) {
-          stop(e.what());
-        }
-      };
-    }
-    if (is("pixel")) {
-      const std::string n = a.word("a control name");
-      const int x = a.integer("x"), y = a.integer("y");
-      a.end();
-      return [this, n, x, y] {
-        bool inside = false;
-        const auto c = headless::composedColor(*form_, site(n), x, y, &inside);
-        if (!inside) stop("pixel " + std::to_string(x) + " " + std::to_string(y) + " of " + n + " is outside the form");
-        print("pixel " + n + " " + std::to_string(x) + " " + std::to_string(y) + " = " + headless::oleHex(c));
-      };
-    }
-    if (is("tip")) {
-      a.end();
-      return [this] {
-        form();
-        for (win::Hwnd h : windows_->topLevelWindows()) {
-          const std::string& cls = windows_->className(h);
-          if (cls.size() >= 8 && sameWord(std::string_view(cls).substr(0, 8), "VBBubble") && windows_->isVisible(h)) {
-            const gfx::Rect r = windows_->windowRect(h);
-            print("tip " + std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.width()) +
-                  " " + std::to_string(r.height()) + " " + quote(windows_->text(h)));
-            return;
-          }
-        }
-        print("tip none");
-      };
-    }
-    if (is("trace")) {
-      const std::string what = a.word("changed or focus");
-      bool on;
-      if (a.takeWord("on")) on = true;
-      else if (a.takeWord("off")) on = false;
-      else throw SyntaxError("on or off expected");
-      a.end();
-      if (sameWord(what, "changed")) return [this, on] { traceChanged_ = on; };
-      if (sameWord(what, "focus")) return [this, on] { traceFocus_ = on; };
-      throw SyntaxError("trace changed or trace focus expected, not trace " + what);
-    }
-    if (is("expect")) {
-      const std::string want = a.string("the expected line");
-      a.end();
-      return [this, want] {
-        std::vector<std::string> seen;
-        seen.swap(sinceExpect_);
-        for (const auto& l : seen)
-          if (l == want) return;
-        std::string msg = "expect failed: " + quote(want) + " was not printed";
-        msg += seen.empty() ? " (nothing was printed since the previous expect)"
-                            : "; printed since the previous expect:";
-        for (const auto& l : seen) msg += "\n  " + l;
-        throw Stop{kExpectFailed, msg};
-      };
-    }
-    throw SyntaxError("unknown command " + cmd);
+      }
+      print("tip none");
+    };
+  }
+  Action traceCmd(std::string_view, Args& a) {
+    const std::string what = a.word("changed or focus");
+    bool on;
+    if (a.takeWord("on")) on = true;
+    else if (a.takeWord("off")) on = false;
+    else throw SyntaxError("on or off expected");
+    a.end();
+    if (sameWord(what, "changed")) return [this, on] { traceChanged_ = on; };
+    if (sameWord(what, "focus")) return [this, on] { traceFocus_ = on; };
+    throw SyntaxError("trace changed or trace focus expected, not trace " + what);
+  }
+
+  // --- assertions ------------------------------------------------------------------------
+  Action expectCmd(std::string_view, Args& a) {
+    const std::string want = a.string("the expected line");
+    a.end();
+    return [this, want] {
+      std::vector<std::string> seen;
+      seen.swap(sinceExpect_);
+      for (const auto& l : seen)
+        if (l == want) return;
+      std::string msg = "expect failed: " + quote(want) + " was not printed";
+      msg += seen.empty() ? " (nothing was printed since the previous expect)"
+                          : "; printed since the previous expect:";
+      for (const auto& l : seen) msg += "\n  " + l;
+      throw Stop{kExpectFailed, msg};
+    };
+  }
+
+  // The commands by kind (after their readers, which the table names).
+  static constexpr Command kSetup[] = {
+      {"screen", &Runner::screenCmd},   {"form", &Runner::formCmd},         {"ambientfont", &Runner::ambientFontCmd},
+      {"today", &Runner::todayCmd},     {"usermode", &Runner::userModeCmd},
+  };
+  static constexpr Command kControls[] = {
+      {"create", &Runner::placeCmd},    {"load", &Runner::placeCmd},       {"loadform", &Runner::loadFormCmd},
+      {"resize", &Runner::rectCmd},     {"moveto", &Runner::rectCmd},      {"save", &Runner::saveCmd},
+      {"destroy", &Runner::destroyCmd},
+  };
+  static constexpr Command kProperties[] = {
+      {"set", &Runner::setCmd}, {"get", &Runner::getCmd}, {"call", &Runner::callCmd},
+  };
+  static constexpr Command kInput[] = {
+      {"move", &Runner::moveCmd},       {"down", &Runner::buttonCmd},      {"up", &Runner::buttonCmd},
+      {"click", &Runner::buttonCmd},    {"dblclick", &Runner::dblClickCmd}, {"keydown", &Runner::keyCmd},
+      {"keyup", &Runner::keyCmd},       {"key", &Runner::keyCmd},          {"type", &Runner::typeCmd},
+      {"accesskey", &Runner::accessKeyCmd}, {"focus", &Runner::focusCmd},  {"wait", &Runner::waitCmd},
+      {"clipboard", &Runner::clipboardCmd},
+  };
+  static constexpr Command kOutput[] = {
+      {"snapshot", &Runner::snapshotCmd}, {"pixel", &Runner::pixelCmd}, {"tip", &Runner::tipCmd},
+      {"trace", &Runner::traceCmd},
+  };
+  static constexpr Command kAssertions[] = {
+      {"expect", &Runner::expectCmd},
+  };
+
+  static const Command* findCommand(std::string_view word) {
+    for (std::span<const Command> group : {std::span<const Command>(kSetup), std::span<const Command>(kControls),
+                                           std::span<const Command>(kProperties), std::span<const Command>(kInput),
+                                           std::span<const Command>(kOutput), std::span<const Command>(kAssertions)})
+      for (const Command& c : group)
+        if (sameWord(word, c.name)) return &c;
+    return nullptr;
   }
 
   fs::path script_;
@@ -894,63 +931,9 @@ class Runner {
   int line_ = 0;
 };
 
-std::string shortest(double d) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, d);
-  return std::string(buf, r.ptr);
-}
-std::string shortest(float f) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, f);
-  return std::string(buf, r.ptr);
-}
-
 }  // namespace
 
-std::string formatValue(const Variant& v) {
-  struct Visit {
-    std::string operator()(std::monostate) const { return "empty"; }
-    std::string operator()(bool b) const { return b ? "True" : "False"; }
-    std::string operator()(std::int16_t i) const { return std::to_string(i); }
-    std::string operator()(std::int32_t i) const { return std::to_string(i); }
-    std::string operator()(float f) const { return shortest(f); }
-    std::string operator()(double d) const { return shortest(d); }
-    std::string operator()(const std::string& s) const { return quote(s); }
-    std::string operator()(foundation::DateValue d) const {
-      const double whole = std::floor(d.days);
-      const auto ymd = win::toYearMonthDay(whole);
-      char buf[48];
-      const long secs = std::lround((d.days - whole) * 86400.0);
-      if (secs == 0 || secs >= 86400)
-        std::snprintf(buf, sizeof buf, "date %04d-%02d-%02d", ymd.year, ymd.month, ymd.day);
-      else
-        std::snprintf(buf, sizeof buf, "date %04d-%02d-%02d %02ld:%02ld:%02ld", ymd.year, ymd.month, ymd.day,
-                      secs / 3600, secs / 60 % 60, secs % 60);
-      return buf;
-    }
-    std::string operator()(foundation::ColorValue c) const { return std::to_string(c.value); }
-    std::string operator()(const gfx::PicturePtr& p) const {
-      if (!p) return "nothing";
-      return "picture " + std::to_string(p->pixelWidth()) + "\u00D7" + std::to_string(p->pixelHeight());
-    }
-    std::string operator()(const foundation::FontPtr& f) const {
-      if (!f) return "nothing";
-      std::string s = "font " + quote(f->name()) + " " + shortest(f->size());
-      if (f->bold()) s += " bold";
-      if (f->italic()) s += " italic";
-      return s;
-    }
-    std::string operator()(const ObjectPtr& o) const {
-      if (!o) return "nothing";
-      try {
-        return "object " + foundation::getProperty(*o, "Name").toString();
-      } catch (const std::exception&) {
-        return "object " + o->classInfo().name;
-      }
-    }
-  };
-  return std::visit(Visit{}, v.raw());
-}
+std::string formatValue(const Variant& v) { return host::logValue(v); }
 
 std::string compareLogs(std::string_view expected, std::string_view actual) {
   auto lines = [](std::string_view s) {

@@ -27,8 +27,7 @@ namespace control_testing {
 // The fixed-metric test font ("SkTest").
 foundation::FontPtr testFont(double points = 9.0);
 
-// An event argument as scripts print it: True/False, the shortest double
-// that reads back, anything else as its text.
+// An event argument as the scenario log prints it (host::logValue).
 std::string formatArg(const foundation::Variant& v);
 
 // Log lines joined by single spaces.

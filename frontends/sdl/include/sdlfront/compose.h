@@ -1,8 +1,7 @@
 #pragma once
 // The picture of a top-level window as the user sees it: its surface with
 // every visible child window drawn over it in z-order, shapes honoured.
-// (Forms compose themselves with Form::compose; this is for the window
-// system's other top-level windows: drop-down lists, the tooltip window.)
+// The container's composition (host/compose.h), under the front-end's name.
 
 #include "gfx/objects.h"
 #include "win/window_system.h"

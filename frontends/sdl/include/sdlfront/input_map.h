@@ -1,12 +1,10 @@
 #pragma once
 // How real input becomes window-system input: SDL key codes to virtual keys,
-// the control characters that SDL sends no text for, and UTF-8 text to code
-// points.
+// and the control characters that SDL sends no text for (its text input is
+// decoded with base::decodeUtf8).
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
-#include <vector>
 
 namespace sdlfront {
 
@@ -18,9 +16,5 @@ std::optional<int> virtualKey(std::int32_t sdlKeycode);
 // Esc 27, Backspace 8, and Ctrl+letter 1..26 as the platform gives them.
 // Letters, digits and the space arrive as text input and give nullopt here.
 std::optional<char32_t> controlCharacter(int vk, bool ctrl, bool alt);
-
-// The code points of UTF-8 text; a malformed sequence gives U+FFFD and the
-// decoding goes on after it.
-std::vector<char32_t> decodeUtf8(std::string_view text);
 
 }  // namespace sdlfront

@@ -34,6 +34,14 @@ inline int roundHalfEven(double v) {
   return static_cast<int>(r);
 }
 
+// Beyond this a coordinate is far outside any bitmap; values kept inside it
+// cannot overflow any drawing operation, added or multiplied as they are.
+inline constexpr double kFarCoordinate = 1 << 24;
+
+// roundHalfEven kept inside ±kFarCoordinate: positions computed from stored
+// property values, whatever those values are.
+inline int roundClamped(double v) { return roundHalfEven(std::clamp(v, -kFarCoordinate, kFarCoordinate)); }
+
 // A 64-bit sum or difference brought back into int, saturating: coordinates
 // from callers may be anywhere, and sums of them must never overflow.
 constexpr int saturate(std::int64_t v) {

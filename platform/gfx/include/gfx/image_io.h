@@ -36,6 +36,9 @@ Image readImageFile(const std::filesystem::path& path);  // errors name the file
 
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap);
 void writePngFile(const Bitmap& bitmap, const std::filesystem::path& path);
+// An icon as PNG with alpha: its alpha channel, or its mask as alpha 0 / 255.
+std::vector<std::uint8_t> encodePng(const Icon& icon);
+void writePngFile(const Icon& icon, const std::filesystem::path& path);
 // 24 bits per pixel, bottom-up; a monochrome bitmap as black and white.
 std::vector<std::uint8_t> encodeBmp(const Bitmap& bitmap);
 void writeBmpFile(const Bitmap& bitmap, const std::filesystem::path& path);
