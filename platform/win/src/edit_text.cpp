@@ -99,7 +99,13 @@ std::size_t EditText::byteOf(std::size_t pos) const {
 
 std::string EditText::bytes(std::size_t from, std::size_t to) const {
   std::string out;
-  if (to <= from) return out;
+  bytesInto(from, to, out);
+  return out;
+}
+
+void EditText::bytesInto(std::size_t from, std::size_t to, std::string& out) const {
+  out.clear();
+  if (to <= from) return;
   out.resize(to - from);
   const std::size_t gap = gapSize();
   std::size_t o = 0;
@@ -110,7 +116,6 @@ std::string EditText::bytes(std::size_t from, std::size_t to) const {
     from += n;
   }
   if (from < to) std::memcpy(out.data() + o, buf_.data() + from + gap, to - from);
-  return out;
 }
 
 void EditText::replace(std::size_t from, std::size_t to, std::string_view utf8) {
@@ -200,10 +205,17 @@ std::size_t EditText::lineFromChar(std::size_t pos) const {
 }
 
 std::string EditText::line(std::size_t line) const {
-  if (line >= lines_.size()) return {};
+  std::string out;
+  lineInto(line, out);
+  return out;
+}
+
+void EditText::lineInto(std::size_t line, std::string& out) const {
+  out.clear();
+  if (line >= lines_.size()) return;
   const std::size_t from = lines_[line].byte;
   const std::size_t to = line + 1 < lines_.size() ? lines_[line + 1].byte - 2 : bytes_;
-  return bytes(from, to);
+  bytesInto(from, to, out);
 }
 
 std::size_t EditText::memoryBytes() const {

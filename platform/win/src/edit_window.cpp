@@ -77,7 +77,10 @@ class Edit : public std::enable_shared_from_this<Edit> {
   std::size_t rowEnd(std::size_t r) const;  // excludes a CR LF
   // The characters of a row and their x positions (xs has one more entry).
   void measureRow(std::size_t r, std::u32string& chars, std::vector<int>& xs);
-  void wrapLine(std::size_t start, const std::u32string& chars, std::vector<std::size_t>& out);
+  // Rows of line `line` (wrapped at laidWidth_ when laidWrap_) appended to out.
+  void wrapLine(std::size_t line, std::vector<std::size_t>& out);
+  std::string lineBytes_;     // buffers reused by wrapLine
+  std::u32string lineChars_;
   void relayout();
   void checkLayout();  // wrapping width or mode changed since the last layout
   int alignOffset(int rowWidth) const;
@@ -216,10 +219,19 @@ void Edit::measureRow(std::size_t r, std::u32string& chars, std::vector<int>& xs
   xs[chars.size()] = x;
 }
 
-void Edit::wrapLine(std::size_t start, const std::u32string& chars, std::vector<std::size_t>& out) {
+void Edit::wrapLine(std::size_t line, std::vector<std::size_t>& out) {
+  const std::size_t start = text_.lineStart(line);
   out.push_back(start);
-  const int width = formatRect().width();
-  if (!wraps() || width <= 0) return;
+  const int width = laidWidth_;
+  if (!laidWrap_ || width <= 0) return;
+  text_.lineInto(line, lineBytes_);
+  lineChars_.clear();
+  for (std::size_t b = 0; b < lineBytes_.size();) {
+    const base::Utf8Char c = base::decodeUtf8At(lineBytes_, b);
+    lineChars_.push_back(c.cp);
+    b += c.bytes;
+  }
+  const std::u32string& chars = lineChars_;
   std::size_t rowBegin = 0;
   std::size_t lastBreak = 0;  // where the next row may start; 0: nowhere yet
   int x = 0;
@@ -255,13 +267,7 @@ void Edit::relayout() {
     return;
   }
   rows_.reserve(text_.lineCount());
-  for (std::size_t l = 0; l < text_.lineCount(); ++l) {
-    if (!laidWrap_) {
-      rows_.push_back(text_.lineStart(l));
-      continue;
-    }
-    wrapLine(text_.lineStart(l), base::decodeUtf8(text_.line(l)), rows_);
-  }
+  for (std::size_t l = 0; l < text_.lineCount(); ++l) wrapLine(l, rows_);
 }
 
 void Edit::checkLayout() {
@@ -337,8 +343,7 @@ void Edit::replaceRange(std::size_t from, std::size_t to, std::string_view s) {
   std::vector<std::size_t> fresh;
   for (std::size_t l = text_.lineFromChar(a); l < text_.lineCount(); ++l) {
     if (!toEnd && text_.lineStart(l) >= newB) break;
-    if (laidWrap_) wrapLine(text_.lineStart(l), base::decodeUtf8(text_.line(l)), fresh);
-    else fresh.push_back(text_.lineStart(l));
+    wrapLine(l, fresh);
   }
   const auto at = rows_.erase(first, last);
   rows_.insert(at, fresh.begin(), fresh.end());
@@ -399,7 +404,9 @@ bool Edit::undo() {
 }
 
 void Edit::setText(std::string_view s) {
-  const std::string valid = base::isValidUtf8(s) ? std::string(s) : base::toValidUtf8(s);
+  std::string fixed;
+  if (!base::isValidUtf8(s)) fixed = base::toValidUtf8(s);
+  const std::string_view valid = fixed.empty() ? s : fixed;
   const bool same = valid.size() == text_.byteSize() && text_.text() == valid;
   text_.assign(valid);
   relayout();

@@ -39,6 +39,7 @@ class EditText {
   std::size_t lineLength(std::size_t line) const;  // past the last line: 0
   std::size_t lineFromChar(std::size_t pos) const;  // pos clamped to the text
   std::string line(std::size_t line) const;         // without its CR LF
+  void lineInto(std::size_t line, std::string& out) const;  // the same, into a kept buffer
   // Whether the line ends in a CR LF (every line but the last).
   bool lineHasBreak(std::size_t line) const { return line + 1 < lines_.size(); }
 
@@ -56,6 +57,7 @@ class EditText {
   void reserveGap(std::size_t need);
   std::size_t byteOf(std::size_t pos) const;  // character position to byte offset
   std::string bytes(std::size_t from, std::size_t to) const;
+  void bytesInto(std::size_t from, std::size_t to, std::string& out) const;
   // Rebuilds the index entries of the lines between two byte offsets.
   void scanLines(std::size_t fromByte, std::size_t fromChar, std::size_t toByte,
                  std::vector<LineStart>& out) const;
