@@ -168,16 +168,18 @@ struct Menu : std::enable_shared_from_this<Menu> {
           case VK_DOWN: step(1); break;
           case VK_HOME: hot = -1; step(1); break;
           case VK_END: hot = -1; step(-1); break;
-          case VK_RETURN: choose(hot); break;
-          case VK_ESCAPE:
           case VK_MENU: close(); break;
           default: break;
         }
         return 0;
       case WM_CHAR:
       case WM_SYSCHAR: {
+        // Enter and Esc act on their characters, so that nothing of the key
+        // but its release reaches the window under the menu.
         const char32_t ch = static_cast<char32_t>(w);
-        if (ch >= 128) return 0;
+        if (ch == 13) choose(hot);
+        if (ch == 27) close();
+        if (ch >= 128 || ch < 32) return 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
           const std::string& t = items[i].text;
           const std::size_t amp = t.find('&');

@@ -22,6 +22,7 @@
 #include "host/form_file.h"
 #include "host/tooltip_window.h"
 #include "scenario/lexer.h"
+#include "win/menu.h"
 #include "win/window_system.h"
 
 namespace scenario {
@@ -508,12 +509,41 @@ class Runner {
   }
 
   // --- commands ------------------------------------------------------------------
+  // menu: prints the open popup menu's items ("menu none" when none is open);
+  // menu "Text": chooses the open menu's enabled item of that text (without
+  // "&", any case), as a click on it would.
+  std::function<void()> compileMenu(Args& a) {
+    std::optional<std::string> item;
+    if (!a.done()) item = a.string("the text of a menu item");
+    a.end();
+    return [this, item] {
+      form();
+      if (!item) {
+        const auto items = win::openMenuItems(*windows_);
+        std::string line = "menu";
+        if (items.empty()) line += " none";
+        for (const auto& it : items) {
+          if (it.separator) continue;
+          std::string t;
+          for (std::size_t i = 0; i < it.text.size(); ++i)
+            if (it.text[i] != '&' || i + 1 == it.text.size()) t += it.text[i];
+          line += " " + quote(t) + (it.enabled ? "" : "-");
+        }
+        print(line);
+        return;
+      }
+      if (!windows_->menuWindow()) stop("no menu is open");
+      if (!win::chooseMenuItem(*windows_, *item)) stop("the open menu has no enabled item " + quote(*item));
+    };
+  }
+
   std::function<void()> compile(std::vector<Token> tokens) {
     if (tokens[0].kind != Token::Word) throw SyntaxError("a command expected, not the string " + quote(tokens[0].text));
     const std::string cmd = tokens[0].text;
     tokens.erase(tokens.begin());
     Args a(std::move(tokens));
     auto is = [&](const char* name) { return sameWord(cmd, name); };
+    if (is("menu")) return compileMenu(a);
 
     if (is("screen")) {
       const int w = a.integer("the screen width", 1), h = a.integer("the screen height", 1);

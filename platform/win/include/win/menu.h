@@ -5,8 +5,10 @@
 //
 // Mouse: an item lights up under the pointer and a release over an enabled
 // item chooses it; a press outside closes the menu. Keys: Up and Down (or
-// Home and End) move the light over enabled items, Enter chooses, Esc and
-// Alt close, a character chooses the item whose access key ("&x") it is.
+// Home and End) move the light over enabled items, Enter chooses and Esc
+// closes (on their characters, so only their releases reach the window
+// below), Alt closes, a character chooses the item whose access key ("&x")
+// it is.
 
 #include <cstdint>
 #include <functional>
