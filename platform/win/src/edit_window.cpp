@@ -119,6 +119,11 @@ class Edit : public std::enable_shared_from_this<Edit> {
   void invalidate() { ws_.invalidate(hwnd_); }
   void paint();
   void drawScrollBars(gfx::Dc& dc, const gfx::Rect& client);
+  struct Bars {
+    gfx::Rect v, vThumb, h, hThumb, corner;  // empty where there is no bar
+  };
+  Bars bars();
+  bool barPress(gfx::Point p);  // a press on a bar scrolls; true when it was on one
 
   WindowSystem& ws_;
   Hwnd hwnd_ = 0;
@@ -802,27 +807,101 @@ void Edit::paint() {
   drawScrollBars(*dc, client);
 }
 
-void Edit::drawScrollBars(gfx::Dc& dc, const gfx::Rect& client) {
-  if (!multi_) return;
+// The bars of a multi-line edit: arrow boxes at the ends, a track between
+// them and a thumb where the view lies.
+Edit::Bars Edit::bars() {
+  Bars r;
+  if (!multi_) return r;
+  const gfx::Rect c = ws_.clientRect(hwnd_);
   const bool v = (style() & WS_VSCROLL) != 0, h = (style() & WS_HSCROLL) != 0;
   const int b = kEditScrollBarSize;
-  const gfx::Brush face(kBarFace), shadow(kBarShadow);
+  auto thumbAt = [](int from, int length, long long pos, long long range) {
+    const int t = std::max(0, length - 2 * kEditScrollBarSize - kEditScrollBarSize);
+    return from + kEditScrollBarSize + (range > 0 ? static_cast<int>(t * std::min(pos, range) / range) : 0);
+  };
   if (v) {
-    const gfx::Rect bar{client.right - b, 0, client.right, client.bottom - (h ? b : 0)};
-    gfx::fillRect(dc, bar, face);
-    // The thumb: where the first visible row lies among all rows.
-    const int track = bar.height() - 2 * b;
-    if (track > 8 && rowCount() > 1) {
-      const int ty = bar.top + b + static_cast<int>(static_cast<long long>(track - 8) * static_cast<long long>(firstRow_) /
-                                                   static_cast<long long>(rowCount() - 1));
-      gfx::fillRect(dc, gfx::Rect{bar.left + 1, ty, bar.right - 1, ty + 8}, shadow);
-    }
+    r.v = {c.right - b, 0, c.right, c.bottom - (h ? b : 0)};
+    const std::size_t vis = visibleRows();
+    const long long range = rowCount() > vis ? static_cast<long long>(rowCount() - vis) : 0;
+    const int y = thumbAt(r.v.top, r.v.height(), static_cast<long long>(firstRow_), range);
+    r.vThumb = {r.v.left, y, r.v.right, std::min(y + b, r.v.bottom - b)};
   }
   if (h) {
-    const gfx::Rect bar{0, client.bottom - b, client.right - (v ? b : 0), client.bottom};
-    gfx::fillRect(dc, bar, face);
+    r.h = {0, c.bottom - b, c.right - (v ? b : 0), c.bottom};
+    const int x = thumbAt(r.h.left, r.h.width(), xOff_, maxXOffset());
+    r.hThumb = {x, r.h.top, std::min(x + b, r.h.right - b), r.h.bottom};
   }
-  if (v && h) gfx::fillRect(dc, gfx::Rect{client.right - b, client.bottom - b, client.right, client.bottom}, face);
+  if (v && h) r.corner = {c.right - b, c.bottom - b, c.right, c.bottom};
+  return r;
+}
+
+bool Edit::barPress(gfx::Point p) {
+  const Bars r = bars();
+  const int b = kEditScrollBarSize;
+  const auto page = static_cast<std::ptrdiff_t>(visibleRows());
+  const int ave = std::max(1, font_->metrics().aveCharWidth);
+  if (r.v.contains(p)) {
+    if (p.y < r.v.top + b) scrollRows(-1);
+    else if (p.y >= r.v.bottom - b) scrollRows(1);
+    else if (p.y < r.vThumb.top) scrollRows(-page);
+    else if (p.y >= r.vThumb.bottom) scrollRows(page);
+    return true;
+  }
+  if (r.h.contains(p)) {
+    if (p.x < r.h.left + b) scrollX(-ave);
+    else if (p.x >= r.h.right - b) scrollX(ave);
+    else if (p.x < r.hThumb.left) scrollX(-formatRect().width());
+    else if (p.x >= r.hThumb.right) scrollX(formatRect().width());
+    return true;
+  }
+  return r.corner.contains(p);
+}
+
+void Edit::drawScrollBars(gfx::Dc& dc, const gfx::Rect&) {
+  const Bars r = bars();
+  const int b = kEditScrollBarSize;
+  const gfx::Brush face(kBarFace), shadow(kBarShadow), arrow(kWindowText), light(kWindowColor);
+  // A raised box: white top and left, grey bottom and right.
+  auto box = [&](const gfx::Rect& x) {
+    if (x.empty()) return;
+    gfx::fillRect(dc, x, face);
+    gfx::fillRect(dc, {x.left, x.top, x.right, x.top + 1}, light);
+    gfx::fillRect(dc, {x.left, x.top, x.left + 1, x.bottom}, light);
+    gfx::fillRect(dc, {x.left, x.bottom - 1, x.right, x.bottom}, shadow);
+    gfx::fillRect(dc, {x.right - 1, x.top, x.right, x.bottom}, shadow);
+  };
+  // A small triangle in the middle of a box, its apex towards (dx, dy).
+  auto triangle = [&](const gfx::Rect& x, int dx, int dy) {
+    const int cx = (x.left + x.right) / 2, cy = (x.top + x.bottom) / 2;
+    for (int i = 0; i < 4; ++i) {  // from the apex, one pixel wider to each side a row
+      if (dy) {
+        const int y = cy + dy * (2 - i);
+        gfx::fillRect(dc, {cx - i, y, cx + i + 1, y + 1}, arrow);
+      } else {
+        const int xx = cx + dx * (2 - i);
+        gfx::fillRect(dc, {xx, cy - i, xx + 1, cy + i + 1}, arrow);
+      }
+    }
+  };
+  if (!r.v.empty()) {
+    gfx::fillRect(dc, r.v, face);
+    const gfx::Rect up{r.v.left, r.v.top, r.v.right, r.v.top + b}, down{r.v.left, r.v.bottom - b, r.v.right, r.v.bottom};
+    box(up);
+    box(down);
+    triangle(up, 0, -1);
+    triangle(down, 0, 1);
+    box(r.vThumb);
+  }
+  if (!r.h.empty()) {
+    gfx::fillRect(dc, r.h, face);
+    const gfx::Rect left{r.h.left, r.h.top, r.h.left + b, r.h.bottom}, right{r.h.right - b, r.h.top, r.h.right, r.h.bottom};
+    box(left);
+    box(right);
+    triangle(left, -1, 0);
+    triangle(right, 1, 0);
+    box(r.hThumb);
+  }
+  if (!r.corner.empty()) gfx::fillRect(dc, r.corner, face);
 }
 
 // --- the procedure ---------------------------------------------------------------------------
@@ -908,6 +987,8 @@ LResult Edit::proc(Hwnd h, Msg m, WParam w, LParam l) {
       if (ws_.isEnabled(h)) character(static_cast<char32_t>(w));
       return 0;
     case WM_LBUTTONDOWN: {
+      checkLayout();
+      if (barPress(pointFromParam(l))) return 0;
       if (ws_.focus() != h) ws_.setFocus(h);
       const bool shift = (w & MK_SHIFT) != 0;
       checkLayout();

@@ -350,6 +350,36 @@ TEST_F(EditTest, ScrollsByLinesPagesAndCharacters) {
   EXPECT_EQ(ws.sendMessage(e, EM_POSFROMCHAR, 3), makePointParam(7, 0));
 }
 
+// The bars of a multi-line edit: arrows scroll a line, the track a page.
+TEST_F(EditTest, ScrollBarsScrollByLinesAndPages) {
+  const int b = kEditScrollBarSize;
+  // Eight rows visible; the vertical bar 96 pixels high.
+  const Hwnd e = make(ES_MULTILINE | WS_VSCROLL | WS_HSCROLL, gfx::Rect::xywh(10, 10, 80, 96 + b));
+  std::string t;
+  for (int i = 0; i < 20; ++i) t += (i ? "\r\n" : "") + std::string(30, 'x');
+  setText(e, t);
+  auto clickAt = [&](int x, int y) {
+    ws.inputMouseMove({10 + x, 10 + y});
+    ws.inputMouseButton(VK_LBUTTON, true);
+    ws.inputMouseButton(VK_LBUTTON, false);
+  };
+  auto first = [&] { return ws.sendMessage(e, EM_GETFIRSTVISIBLELINE); };
+  clickAt(80 - 5, 96 - 5);  // the down arrow
+  EXPECT_EQ(first(), 1);
+  clickAt(80 - 5, 5);  // the up arrow
+  EXPECT_EQ(first(), 0);
+  clickAt(80 - 5, 60);  // the track below the thumb at the top
+  EXPECT_EQ(first(), 8);
+  clickAt(80 - 5, 20);  // above the thumb now
+  EXPECT_EQ(first(), 0);
+  clickAt(80 - b - 5, 96 + 5);  // the right arrow: one average character
+  EXPECT_EQ(ws.sendMessage(e, EM_POSFROMCHAR, 1), makePointParam(1, 0));
+  EXPECT_EQ(sel(e), (Sel{0, 0}));  // the caret stayed
+  EXPECT_EQ(pixel(e, 71, 6), 0u);             // the up arrow's apex, in the middle of its box
+  EXPECT_EQ(pixel(e, 71, 5), 0xD4D0C8u);      // above it the face
+  EXPECT_EQ(pixel(e, 80 - b, 0), 0xFFFFFFu);  // the box's light edge
+}
+
 TEST_F(EditTest, SingleLineScrollsToKeepTheCaretInView) {
   const Hwnd e = make(0);  // ten characters fit
   ws.sendKeys("abcdefghijklmnopqrst");
