@@ -133,6 +133,8 @@ class Edit : public std::enable_shared_from_this<Edit> {
   std::vector<std::size_t> rows_{0};
   bool laidWrap_ = false;
   int laidWidth_ = 0;
+  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+  std::size_t longest_ = kUnknown;  // characters of the longest line, found when asked
 
   std::size_t caret_ = 0, anchor_ = 0;
   int wantX_ = -1;  // the x that Up and Down keep
@@ -264,6 +266,7 @@ void Edit::wrapLine(std::size_t line, std::vector<std::size_t>& out) {
 }
 
 void Edit::relayout() {
+  longest_ = kUnknown;
   rows_.clear();
   laidWrap_ = wraps();
   laidWidth_ = formatRect().width();
@@ -337,6 +340,7 @@ void Edit::replaceRange(std::size_t from, std::size_t to, std::string_view s) {
   const std::size_t oldB = toEnd ? oldLen : text_.lineStart(lb);
   text_.replace(from, to, s);
   modified_ = true;
+  longest_ = kUnknown;
   if (!multi_) return;
   checkLayout();
   const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(text_.length()) - static_cast<std::ptrdiff_t>(oldLen);
@@ -533,9 +537,11 @@ void Edit::scrollRows(std::ptrdiff_t d) {
 
 int Edit::maxXOffset() {
   if (wraps()) return 0;
-  std::size_t longest = 0;
-  for (std::size_t l = 0; l < text_.lineCount(); ++l) longest = std::max(longest, text_.lineLength(l));
-  const int chars = static_cast<int>(std::min<std::size_t>(longest, 1u << 20));
+  if (longest_ == kUnknown) {
+    longest_ = 0;
+    for (std::size_t l = 0; l < text_.lineCount(); ++l) longest_ = std::max(longest_, text_.lineLength(l));
+  }
+  const int chars = static_cast<int>(std::min<std::size_t>(longest_, 1u << 20));
   return std::max(0, chars * std::max(1, font_->metrics().maxCharWidth) - formatRect().width() / 2);
 }
 
