@@ -76,8 +76,8 @@ void EditText::reserveGap(std::size_t need) {
   const std::size_t after = bytes_ - gapStart_;
   const std::size_t size = bytes_ + need + spareFor(bytes_ + need);
   std::vector<char> fresh(size);
-  std::memcpy(fresh.data(), buf_.data(), gapStart_);
-  std::memcpy(fresh.data() + size - after, buf_.data() + buf_.size() - after, after);
+  if (gapStart_) std::memcpy(fresh.data(), buf_.data(), gapStart_);
+  if (after) std::memcpy(fresh.data() + size - after, buf_.data() + buf_.size() - after, after);
   buf_.swap(fresh);
 }
 
@@ -139,7 +139,7 @@ void EditText::replace(std::size_t from, std::size_t to, std::string_view utf8) 
   moveGap(fromB);
   bytes_ -= toB - fromB;
   reserveGap(utf8.size());
-  std::memcpy(buf_.data() + gapStart_, utf8.data(), utf8.size());
+  if (!utf8.empty()) std::memcpy(buf_.data() + gapStart_, utf8.data(), utf8.size());
   gapStart_ += utf8.size();
   bytes_ += utf8.size();
   const std::size_t added = countChars(utf8.data(), utf8.size());
