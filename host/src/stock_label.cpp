@@ -244,6 +244,7 @@ const foundation::ClassInfo& labelClassInfo() {
 void registerStockControls(Registry& registry) {
   registry.add(pictureBoxClassInfo());
   registry.add(labelClassInfo());
+  registry.add(textBoxClassInfo());
 }
 
 }  // namespace host

@@ -18,6 +18,14 @@
 //                  BackColor, BackStyle, ForeColor, Font, UseMnemonic,
 //                  Enabled (etched grey text when off); Click, DblClick,
 //                  Mouse* (positions in the container's units).
+//   VB.TextBox     the window system's edit window on the control's window:
+//                  Text (default), SelStart, SelLength, SelText, Locked,
+//                  MaxLength (negative: error 380), PasswordChar, Alignment,
+//                  MultiLine and ScrollBars (design time only: error 382 at
+//                  run time), BackColor, ForeColor, Font, Enabled, hWnd;
+//                  Change, Click, DblClick, GotFocus, LostFocus, Key* (by
+//                  reference: KeyAscii or KeyCode 0 keeps the key from the
+//                  edit), Mouse* (positions in the container's units).
 
 #include "foundation/type_info.h"
 #include "host/registry.h"
@@ -26,8 +34,9 @@ namespace host {
 
 const foundation::ClassInfo& pictureBoxClassInfo();  // "VB.PictureBox"
 const foundation::ClassInfo& labelClassInfo();       // "VB.Label"
+const foundation::ClassInfo& textBoxClassInfo();     // "VB.TextBox"
 
-// Adds both to a registry (forms, scripts and demos call it next to their
+// Adds them to a registry (forms, scripts and demos call it next to their
 // control libraries).
 void registerStockControls(Registry& registry);
 

@@ -98,6 +98,7 @@ struct WindowSystem::Impl {
   bool captureImplicit = false;
   std::array<bool, 256> keys{};
   Hwnd focusWnd = 0;
+  Hwnd menuWnd = 0;  // an open popup menu takes the keys
   std::deque<KeyEvent> keyQueue;
   int dispatchDepth = 0;
   bool drainingKeys = false;

@@ -240,7 +240,7 @@ void WindowSystem::Impl::deliverKey(const KeyEvent& e) {
     if (!down) lp |= LParam{1} << 31;
   }
 
-  const Hwnd target = focusWnd;
+  const Hwnd target = find(menuWnd) ? menuWnd : focusWnd;
   Window* f = find(target);
   if (!f) return;
   // Previews of the focused window's ancestors, outermost first.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "impl.h"
+#include "win/edit.h"
 
 namespace win {
 namespace {
@@ -189,7 +190,12 @@ Hwnd WindowSystem::create(const CreateParams& params) {
     };
     w->rect = saneRect(r.left, r.top, extent(r.left, r.right), extent(r.top, r.bottom));
   }
-  w->proc = params.proc ? std::make_shared<const WndProc>(params.proc) : I.defaultProc;
+  if (params.proc)
+    w->proc = std::make_shared<const WndProc>(params.proc);
+  else if (params.className == kEditClass)  // the one class with a procedure of its own
+    w->proc = std::make_shared<const WndProc>(makeEditProc(*this));
+  else
+    w->proc = I.defaultProc;
   w->created = ++I.creationCounter;
   w->tabKey = w->created;
   I.resizeSurface(w);

@@ -25,6 +25,7 @@
 #include "host/log_format.h"
 #include "host/tooltip_window.h"
 #include "scenario/lexer.h"
+#include "win/menu.h"
 #include "win/window_system.h"
 
 namespace scenario {
@@ -482,6 +483,34 @@ class Runner {
   }
 
   // --- commands ------------------------------------------------------------------
+  // menu: prints the open popup menu's items ("menu none" when none is open);
+  // menu "Text": chooses the open menu's enabled item of that text (without
+  // "&", any case), as a click on it would.
+  Action menuCmd(std::string_view, Args& a) {
+    std::optional<std::string> item;
+    if (!a.done()) item = a.string("the text of a menu item");
+    a.end();
+    return [this, item] {
+      form();
+      if (!item) {
+        const auto items = win::openMenuItems(*windows_);
+        std::string line = "menu";
+        if (items.empty()) line += " none";
+        for (const auto& it : items) {
+          if (it.separator) continue;
+          std::string t;
+          for (std::size_t i = 0; i < it.text.size(); ++i)
+            if (it.text[i] != '&' || i + 1 == it.text.size()) t += it.text[i];
+          line += " " + quote(t) + (it.enabled ? "" : "-");
+        }
+        print(line);
+        return;
+      }
+      if (!windows_->menuWindow()) stop("no menu is open");
+      if (!win::chooseMenuItem(*windows_, *item)) stop("the open menu has no enabled item " + quote(*item));
+    };
+  }
+
   // Each command reads its arguments when the script is read and returns what
   // it does when it runs. `cmd` is the name as the table has it, for the
   // commands that share a reader. The table is at the end of the class.
@@ -893,7 +922,7 @@ class Runner {
       {"click", &Runner::buttonCmd},    {"dblclick", &Runner::dblClickCmd}, {"keydown", &Runner::keyCmd},
       {"keyup", &Runner::keyCmd},       {"key", &Runner::keyCmd},          {"type", &Runner::typeCmd},
       {"accesskey", &Runner::accessKeyCmd}, {"focus", &Runner::focusCmd},  {"wait", &Runner::waitCmd},
-      {"clipboard", &Runner::clipboardCmd},
+      {"clipboard", &Runner::clipboardCmd}, {"menu", &Runner::menuCmd},
   };
   static constexpr Command kOutput[] = {
       {"snapshot", &Runner::snapshotCmd}, {"pixel", &Runner::pixelCmd}, {"tip", &Runner::tipCmd},

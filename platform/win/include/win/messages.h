@@ -36,6 +36,7 @@ inline constexpr LResult HTNOWHERE = 0;
 inline constexpr LResult HTCLIENT = 1;
 inline constexpr Msg WM_WINDOWPOSCHANGING = 0x0046;
 inline constexpr Msg WM_WINDOWPOSCHANGED = 0x0047;
+inline constexpr Msg WM_CONTEXTMENU = 0x007B;  // wParam: window, lParam: screen point (-1: from the keyboard)
 inline constexpr Msg WM_SETFONT = 0x0030;
 inline constexpr Msg WM_GETFONT = 0x0031;
 inline constexpr Msg WM_KEYDOWN = 0x0100;
@@ -44,6 +45,7 @@ inline constexpr Msg WM_CHAR = 0x0102;  // wParam: a Unicode code point
 inline constexpr Msg WM_SYSKEYDOWN = 0x0104;
 inline constexpr Msg WM_SYSKEYUP = 0x0105;
 inline constexpr Msg WM_SYSCHAR = 0x0106;  // a character typed with Alt held (access keys)
+inline constexpr Msg WM_COMMAND = 0x0111;  // wParam: notification code << 16 | id, lParam: the window
 inline constexpr Msg WM_TIMER = 0x0113;
 inline constexpr Msg WM_HSCROLL = 0x0114;
 inline constexpr Msg WM_VSCROLL = 0x0115;
@@ -61,6 +63,8 @@ inline constexpr Msg WM_CAPTURECHANGED = 0x0215;
 inline constexpr Msg WM_CUT = 0x0300;
 inline constexpr Msg WM_COPY = 0x0301;
 inline constexpr Msg WM_PASTE = 0x0302;
+inline constexpr Msg WM_CLEAR = 0x0303;
+inline constexpr Msg WM_UNDO = 0x0304;
 inline constexpr Msg WM_USER = 0x0400;
 
 // Mouse-message wParam flags.
@@ -86,7 +90,8 @@ enum Vk : int {
   VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
   VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22,
   VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27,
-  VK_DOWN = 0x28, VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_F1 = 0x70, VK_F12 = 0x7B,
+  VK_DOWN = 0x28, VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_APPS = 0x5D, VK_F1 = 0x70, VK_F10 = 0x79,
+  VK_F12 = 0x7B,
 };
 
 // The record of WM_WINDOWPOSCHANGING / WM_WINDOWPOSCHANGED; lParam points at it.

@@ -199,6 +199,11 @@ class WindowSystem {
   using KeyPreview = std::function<bool(Hwnd focused, Msg msg, WParam w, LParam l)>;
   void setKeyPreview(Hwnd topLevel, KeyPreview preview);
 
+  // An open popup menu (win/menu.h) takes the keys, before any preview,
+  // while the focus stays where it was. 0: none. Returns the previous one.
+  Hwnd setMenuWindow(Hwnd menu);
+  Hwnd menuWindow() const;
+
   // --- timers and the clock ---------------------------------------------------
   // Milliseconds since the desktop started; moves only through advance().
   std::uint64_t now() const;
