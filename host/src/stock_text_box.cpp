@@ -10,6 +10,7 @@
 #include "base/utf8.h"
 #include "foundation/color.h"
 #include "host/stock_controls.h"
+#include "site_impl.h"
 #include "stock_control.h"
 #include "win/edit.h"
 
@@ -173,7 +174,7 @@ class TextBox final : public stock::StockControl {
 
   void onTerminate() override {
     // The window gets back the procedure it had.
-    auto& ws = site().windows();
+    auto& ws = windows();
     const win::Hwnd h = site().surface().hWnd();
     if (siteProc_ && ws.isWindow(h)) ws.setWindowProc(h, siteProc_);
     siteProc_ = {};
@@ -195,9 +196,12 @@ class TextBox final : public stock::StockControl {
   }
 
  private:
+  // The text box is the container's own: it talks to its edit window through
+  // the window system its form lives on.
+  win::WindowSystem& windows() const { return static_cast<SiteImpl&>(site()).form().windows(); }
   win::LResult send(win::Msg m, win::WParam w = 0, win::LParam l = 0) const {
     if (!edit_) return 0;
-    return site().windows().sendMessage(site().surface().hWnd(), m, w, l);
+    return windows().sendMessage(site().surface().hWnd(), m, w, l);
   }
   std::string editText() const {
     std::string buf(static_cast<std::size_t>(send(win::WM_GETTEXTLENGTH)) + 1, '\0');
@@ -215,7 +219,7 @@ class TextBox final : public stock::StockControl {
   // them once), keeping the text.
   void rebuild() {
     Quiet q(*this);
-    auto& ws = site().windows();
+    auto& ws = windows();
     const win::Hwnd h = site().surface().hWnd();
     const std::string keep = edit_ ? editText() : std::string();
     if (!siteProc_) {
@@ -235,7 +239,7 @@ class TextBox final : public stock::StockControl {
   }
 
   void applyStyle() {
-    auto& ws = site().windows();
+    auto& ws = windows();
     const win::Hwnd h = site().surface().hWnd();
     std::uint32_t st = ws.style(h) & ~(win::ES_MULTILINE | win::ES_CENTER | win::ES_RIGHT | win::WS_HSCROLL |
                                        win::WS_VSCROLL | win::ES_AUTOHSCROLL | win::ES_AUTOVSCROLL);

@@ -486,7 +486,7 @@ class Runner {
   // menu: prints the open popup menu's items ("menu none" when none is open);
   // menu "Text": chooses the open menu's enabled item of that text (without
   // "&", any case), as a click on it would.
-  Action menuCmd(std::string_view, Args& a) {
+  std::function<void()> menuCmd(std::string_view, Args& a) {
     std::optional<std::string> item;
     if (!a.done()) item = a.string("the text of a menu item");
     a.end();
