@@ -16,11 +16,25 @@ using foundation::Variant;
 namespace {
 constexpr const char* kBadBorderWidth = "非法的边框值!";
 constexpr std::int32_t kFallbackBorderWidth = 3;
-constexpr std::uint32_t kHoverIntervalMs = 30;
+// The window test every 30 ms. Every move without a button starts the count
+// again; the pressed flag is dropped only once the pointer is outside.
+constexpr foundation::HoverPolicy kHover{.intervalMs = 30,
+                                         .test = foundation::HoverTest::Window,
+                                         .entry = foundation::HoverEntry::OutsideFlag,
+                                         .order = foundation::HoverTickOrder::TestFirst,
+                                         .restartOnMove = true};
 }  // namespace
 
 skPushPad::skPushPad()
-    : imgGroundBack_(makeDefaultSkin()), Timer1(*this, kHoverIntervalMs, [this] { hoverTick(); }) {}
+    : imgGroundBack_(makeDefaultSkin()),
+      hover_(*this, kHover,
+             {.showHover = [this] { paint(StateHover); },
+              // Dragged outside with the button held, the pressed look stays.
+              .showHeld = [this] { if (state_ != StatePressed) paint(StatePressed); },
+              .showNormal = [this] { paint(focused_ && hasFocusBackground_ ? StateFocus : StateNormal); },
+              .raiseInto = [this] { raise(EvMouseInto); },
+              .raiseLeave = [this] { raise(EvMouseLeave); },
+              .mayEnter = [this] { return state_ != StateHover; }}) {}
 
 skPushPad::~skPushPad() = default;
 

@@ -13,7 +13,17 @@ using foundation::PicturePtr;
 using foundation::Variant;
 
 namespace {
-constexpr std::uint32_t kHoverIntervalMs = 10;
+// The window test every 10 ms. The move that enters raises MouseInto and no
+// MouseMove, even with a button held; the face follows the pointer at each
+// tick and turns normal as soon as it is outside, while MouseLeave waits for
+// the button's release.
+constexpr foundation::HoverPolicy kHover{.intervalMs = 10,
+                                         .test = foundation::HoverTest::Window,
+                                         .entry = foundation::HoverEntry::TimerOff,
+                                         .order = foundation::HoverTickOrder::TestFirst,
+                                         .enteringRaisesMove = false,
+                                         .enterWhileHeld = true,
+                                         .normalLookBeforeHeld = true};
 constexpr std::int32_t kDefaultSpeed = 50;
 constexpr OleColor kButtonFace = 0x8000000F;
 constexpr OleColor kMagenta = 0x00FF00FF;
@@ -22,7 +32,12 @@ constexpr OleColor kWhite = 0x00FFFFFF;  // the built-in skin's background
 
 skShapePad::skShapePad()
     : Image1_(makeDefaultSkin()),
-      Timer1(*this, kHoverIntervalMs, [this] { hoverTick(); }),
+      hover_(*this, kHover,
+             {.showHover = [this] { showHoverFace(); },
+              .showNormal = [this] { showNormalFace(); },
+              .tickOver = [this] { showTickFace(); },
+              .raiseInto = [this] { raise(EvMouseInto); },
+              .raiseLeave = [this] { raise(EvMouseLeave); }}),
       timAni(*this, kDefaultSpeed, [this] { animationTick(); }) {}
 
 skShapePad::~skShapePad() = default;

@@ -14,7 +14,7 @@
 
 #include "foundation/control.h"
 #include "foundation/font.h"
-#include "foundation/timer.h"
+#include "foundation/hover.h"
 #include "gfx/picture.h"
 
 namespace skPushPadLib {
@@ -126,7 +126,6 @@ class skPushPad final : public foundation::Control {
   void setCaptionShadowColor(foundation::OleColor v);
 
   // --- notifications from the container -----------------------------------------
-  void onInitialize() override;
   void onInitProperties() override;
   void onReadProperties(foundation::PropertyBag& bag) override;
   void onWriteProperties(foundation::PropertyBag& bag) override;
@@ -163,7 +162,6 @@ class skPushPad final : public foundation::Control {
   }
 
   // behaviour
-  void hoverTick();
   void onListenedFontChanged();
 
   // painting: paint(s) stores s and draws the four layers
@@ -198,12 +196,10 @@ class skPushPad final : public foundation::Control {
 
   // constituents
   foundation::PicturePtr imgGroundBack_;  // the skin holder
-  foundation::Timer Timer1;               // the hover timer, 30 ms
+  foundation::HoverTracker hover_;        // Timer1, 30 ms, and the pressed flag
 
   // private state
   std::int32_t state_ = StateNormal;
-  bool pointerOutside_ = true;
-  bool pressed_ = false;
   bool focused_ = false;
   std::int32_t cellWidth_ = 0;
   std::int32_t cellHeight_ = 0;

@@ -18,6 +18,7 @@
 
 #include "foundation/control.h"
 #include "foundation/font.h"
+#include "foundation/hover.h"
 #include "foundation/timer.h"
 #include "gfx/dc.h"
 #include "gfx/picture.h"
@@ -123,7 +124,9 @@ class skShapePad final : public foundation::Control {
 
  private:
   // behaviour
-  void hoverTick();
+  void showHoverFace();
+  void showTickFace();
+  void showNormalFace();
   void startFade(std::int32_t from, std::int32_t to);
   void stopFade();
   void onListenedFontChanged();
@@ -147,12 +150,11 @@ class skShapePad final : public foundation::Control {
 
   // constituents
   foundation::PicturePtr Image1_;  // the skin holder
-  foundation::Timer Timer1;        // the hover timer, 10 ms
+  foundation::HoverTracker hover_;  // Timer1, 10 ms, and the mouse-down flag
   foundation::Timer timAni;        // fade steps and animation frames, Speed ms
 
   // private state
   std::int32_t state_ = StateNormal;
-  bool mouseDown_ = false;
   std::int32_t frame_ = 0;
   std::uint8_t alpha_ = 0;
   std::int32_t fadeFrom_ = CellNormal;
