@@ -101,7 +101,7 @@ void skPushPad::setValue(bool v) {
 
 void skPushPad::onTerminate() {
   hover_.stop();
-  fontSubscription_.reset();
+  stopFontListener();
 }
 
 }  // namespace skPushPadLib
