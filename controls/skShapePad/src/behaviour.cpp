@@ -1,5 +1,5 @@
-// The behaviour: the notification handlers, the hover tick (the window test)
-// and the animation tick that steps fades and frames.
+// The behaviour: the notification handlers, the faces the hover tracking
+// shows, and the animation tick that steps fades and frames.
 
 #include <cstdint>
 
@@ -152,7 +152,7 @@ void skShapePad::animationTick() {
 void skShapePad::onTerminate() {
   hover_.stop();
   timAni.setEnabled(false);
-  fontSubscription_.reset();
+  stopFontListener();
 }
 
 }  // namespace skShapePadLib
