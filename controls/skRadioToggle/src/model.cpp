@@ -1,46 +1,26 @@
-// The hover policy and persistence: InitProperties and WriteProperties come
-// from the class table; ReadProperties is written out because of what
-// happens between its keys.
+// What differs from the other toggle in the shared parts, and reading the
+// bag: written out because of what happens between its keys (InitProperties
+// and WriteProperties come from the class table).
 
-#include "foundation/persistence.h"
 #include "skRadioToggle/skRadioToggle.h"
 
 namespace skRadioToggleLib {
 
-using foundation::OleColor;
+using skToggle::kButtonFace;
+using skToggle::kGrey;
+using skToggle::kMagenta;
 
 namespace {
-constexpr OleColor kButtonFace = 0x8000000F;
-constexpr OleColor kGrey = 0x00808080;
-constexpr OleColor kMagenta = 0x00FF00FF;
-
-// The rectangle test every 50 ms; a tick first drops the press when the
-// left button is up.
-constexpr skToggle::ToggleStyle kStyle{
-    .hover = {.intervalMs = 50,
-              .test = foundation::HoverTest::ExtenderRect,
-              .entry = foundation::HoverEntry::TimerOff,
-              .order = foundation::HoverTickOrder::ButtonFirst},
-    .captionBottomInset = 5,
-    .focusRectFirst = false,
-    .layoutOnShow = false,
-    .events = {.mouseInto = EvMouseInto,
-               .mouseLeave = EvMouseLeave,
-               .mouseDown = EvMouseDown,
-               .mouseMove = EvMouseMove,
-               .mouseUp = EvMouseUp,
-               .keyPress = EvKeyPress}};
+constexpr skToggle::ToggleStyle kStyle{.hover = skToggle::hoverEvery(50),
+                                       .captionBottomInset = 5,
+                                       .focusRectFirst = false,
+                                       .layoutOnShow = false,
+                                       .events = skToggle::eventsOf<EventId>()};
 }  // namespace
 
 skRadioToggle::skRadioToggle() : ToggleBase(kStyle) { imgPic_ = makeDefaultSkin(); }
 
 skRadioToggle::~skRadioToggle() = default;
-
-void skRadioToggle::onInitProperties() { foundation::initProperties(*this); }
-
-void skRadioToggle::onWriteProperties(foundation::PropertyBag& bag) {
-  foundation::writeProperties(*this, bag);
-}
 
 // Value is stored directly: loading never runs the group exclusion, so a form
 // saved with two selected buttons keeps both. Alignment lays out at once.

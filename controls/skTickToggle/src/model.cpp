@@ -1,46 +1,26 @@
-// The hover policy and persistence: InitProperties and WriteProperties come
-// from the class table; ReadProperties is written out because of what
-// happens between its keys.
+// What differs from the other toggle in the shared parts, and reading the
+// bag: written out because of what happens between its keys (InitProperties
+// and WriteProperties come from the class table).
 
-#include "foundation/persistence.h"
 #include "skTickToggle/skTickToggle.h"
 
 namespace skTickToggleLib {
 
-using foundation::OleColor;
+using skToggle::kButtonFace;
+using skToggle::kGrey;
+using skToggle::kMagenta;
 
 namespace {
-constexpr OleColor kButtonFace = 0x8000000F;
-constexpr OleColor kGrey = 0x00808080;
-constexpr OleColor kMagenta = 0x00FF00FF;
-
-// The rectangle test every 10 ms; a tick first drops the press when the
-// left button is up.
-constexpr skToggle::ToggleStyle kStyle{
-    .hover = {.intervalMs = 10,
-              .test = foundation::HoverTest::ExtenderRect,
-              .entry = foundation::HoverEntry::TimerOff,
-              .order = foundation::HoverTickOrder::ButtonFirst},
-    .captionBottomInset = 1,
-    .focusRectFirst = true,
-    .layoutOnShow = true,
-    .events = {.mouseInto = EvMouseInto,
-               .mouseLeave = EvMouseLeave,
-               .mouseDown = EvMouseDown,
-               .mouseMove = EvMouseMove,
-               .mouseUp = EvMouseUp,
-               .keyPress = EvKeyPress}};
+constexpr skToggle::ToggleStyle kStyle{.hover = skToggle::hoverEvery(10),
+                                       .captionBottomInset = 1,
+                                       .focusRectFirst = true,
+                                       .layoutOnShow = true,
+                                       .events = skToggle::eventsOf<EventId>()};
 }  // namespace
 
 skTickToggle::skTickToggle() : ToggleBase(kStyle) { imgPic_ = makeDefaultSkin(); }
 
 skTickToggle::~skTickToggle() = default;
-
-void skTickToggle::onInitProperties() { foundation::initProperties(*this); }
-
-void skTickToggle::onWriteProperties(foundation::PropertyBag& bag) {
-  foundation::writeProperties(*this, bag);
-}
 
 // Values go straight into storage (Alignment and Value too: no layout, no
 // Click); MouseIcon and Enabled go through their setters.

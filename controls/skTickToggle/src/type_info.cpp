@@ -12,11 +12,9 @@ using foundation::OleColor;
 using foundation::PicturePtr;
 using foundation::Variant;
 
-namespace {
-constexpr OleColor kButtonFace = 0x8000000F;
-constexpr OleColor kGrey = 0x00808080;
-constexpr OleColor kMagenta = 0x00FF00FF;
-}  // namespace
+using skToggle::kButtonFace;
+using skToggle::kGrey;
+using skToggle::kMagenta;
 
 foundation::ClassInfo skTickToggle::describe() {
   using C = skTickToggle;

@@ -9,6 +9,7 @@
 
 #include "foundation/color.h"
 #include "foundation/helpers.h"
+#include "foundation/persistence.h"
 #include "gfx/draw.h"
 #include "gfx/transparent.h"
 #include "text/draw_text.h"
@@ -20,7 +21,6 @@ using foundation::PicturePtr;
 using gfx::roundHalfEven;
 
 namespace {
-constexpr OleColor kButtonFace = 0x8000000F;
 constexpr std::int32_t kHit = 3;
 constexpr int kCaptionLeft = 18;  // right of a left glyph
 constexpr int kCaptionGap = 5;
@@ -122,6 +122,10 @@ void ToggleBase::setFocusRectEffect(bool v) {
 }
 
 // --- notifications -------------------------------------------------------------
+
+void ToggleBase::onInitProperties() { foundation::initProperties(*this); }
+
+void ToggleBase::onWriteProperties(foundation::PropertyBag& bag) { foundation::writeProperties(*this, bag); }
 
 void ToggleBase::onResize() { layout(); }
 

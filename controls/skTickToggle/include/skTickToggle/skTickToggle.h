@@ -57,9 +57,7 @@ class skTickToggle final : public skToggle::ToggleBase {
   void setDateBind(bool v);
 
   // --- notifications from the container -----------------------------------------
-  void onInitProperties() override;
   void onReadProperties(foundation::PropertyBag& bag) override;
-  void onWriteProperties(foundation::PropertyBag& bag) override;
   void onDblClick() override;
   void onKeyDown(std::int16_t& keyCode, std::int16_t shift) override;
   void onKeyUp(std::int16_t& keyCode, std::int16_t shift) override;

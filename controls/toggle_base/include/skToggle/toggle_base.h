@@ -27,6 +27,11 @@ enum Look : std::int32_t { LookNormal = 0, LookHover = 1, LookPressed = 2, LookD
 
 inline constexpr int kGlyphSize = 13;
 
+// Bag defaults both toggles use.
+inline constexpr foundation::OleColor kButtonFace = 0x8000000F;
+inline constexpr foundation::OleColor kGrey = 0x00808080;
+inline constexpr foundation::OleColor kMagenta = 0x00FF00FF;
+
 // What differs in the shared parts.
 struct ToggleStyle {
   foundation::HoverPolicy hover;
@@ -37,6 +42,21 @@ struct ToggleStyle {
     foundation::DispId mouseInto, mouseLeave, mouseDown, mouseMove, mouseUp, keyPress;
   } events{};
 };
+
+// The toggles' hover tracking: the rectangle test every `ms`; a tick first
+// drops the press when the left button is up.
+constexpr foundation::HoverPolicy hoverEvery(std::uint32_t ms) {
+  return {.intervalMs = ms,
+          .test = foundation::HoverTest::ExtenderRect,
+          .entry = foundation::HoverEntry::TimerOff,
+          .order = foundation::HoverTickOrder::ButtonFirst};
+}
+
+// The shared events' ids from a control's event enumeration.
+template <class E>
+constexpr ToggleStyle::Events eventsOf() {
+  return {E::EvMouseInto, E::EvMouseLeave, E::EvMouseDown, E::EvMouseMove, E::EvMouseUp, E::EvKeyPress};
+}
 
 class ToggleBase : public foundation::SurfaceControl {
  public:
@@ -63,7 +83,10 @@ class ToggleBase : public foundation::SurfaceControl {
   bool UseMaskColor() const { return useMaskColor_; }
   void setUseMaskColor(bool v);
 
-  // --- shared notifications ---
+  // --- shared notifications (InitProperties and WriteProperties come from
+  // the control's class table) ---
+  void onInitProperties() override;
+  void onWriteProperties(foundation::PropertyBag& bag) override;
   void onResize() override;
   void onShow() override;
   void onPaint() override;
