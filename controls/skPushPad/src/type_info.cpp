@@ -80,12 +80,7 @@ foundation::ClassInfo skPushPad::describe() {
       .event("MouseInto", EvMouseInto)
       .event("Click", EvClick)
       .event("DblClick", EvDblClick)
-      .event("KeyDown", EvKeyDown, foundation::keyEventParams())
-      .event("KeyPress", EvKeyPress, foundation::keyPressParams())
-      .event("KeyUp", EvKeyUp, foundation::keyEventParams())
-      .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
-      .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
-      .event("MouseUp", EvMouseUp, foundation::mouseEventParams());
+      .keyAndMouseEvents<EventId>();
 
   b.enumeration("EnumTextAlignment",
                 {{"左对齐", TextAlignLeft}, {"居中", TextAlignCenter}, {"右对齐", TextAlignRight}})

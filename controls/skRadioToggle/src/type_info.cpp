@@ -69,12 +69,7 @@ foundation::ClassInfo skRadioToggle::describe() {
       .event("ValueChange", EvValueChange, {byRef("Value", VarType::Bool)})
       .event("Click", EvClick)
       .event("DblClick", EvDblClick)
-      .event("KeyDown", EvKeyDown, foundation::keyEventParams())
-      .event("KeyPress", EvKeyPress, foundation::keyPressParams())
-      .event("KeyUp", EvKeyUp, foundation::keyEventParams())
-      .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
-      .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
-      .event("MouseUp", EvMouseUp, foundation::mouseEventParams());
+      .keyAndMouseEvents<EventId>();
 
   b.enumeration("EnumAlignment", {{"左对齐", AlignLeft}, {"右对齐", AlignRight}})
       .enumeration("skRDBackStyleConst",

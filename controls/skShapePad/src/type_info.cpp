@@ -66,12 +66,7 @@ foundation::ClassInfo skShapePad::describe() {
   // Mouse positions are the surface's pixels, as they come.
   b.event("Click", EvClick)
       .event("DblClick", EvDblClick)
-      .event("KeyDown", EvKeyDown, foundation::keyEventParams())
-      .event("KeyPress", EvKeyPress, foundation::keyPressParams())
-      .event("KeyUp", EvKeyUp, foundation::keyEventParams())
-      .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
-      .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
-      .event("MouseUp", EvMouseUp, foundation::mouseEventParams())
+      .keyAndMouseEvents<EventId>()
       .event("MouseInto", EvMouseInto)
       .event("MouseLeave", EvMouseLeave);
 

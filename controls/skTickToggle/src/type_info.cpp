@@ -63,12 +63,7 @@ foundation::ClassInfo skTickToggle::describe() {
   b.event("MouseInto", EvMouseInto)
       .event("MouseLeave", EvMouseLeave)
       .event("Click", EvClick)
-      .event("KeyDown", EvKeyDown, foundation::keyEventParams())
-      .event("KeyPress", EvKeyPress, foundation::keyPressParams())
-      .event("KeyUp", EvKeyUp, foundation::keyEventParams())
-      .event("MouseDown", EvMouseDown, foundation::mouseEventParams())
-      .event("MouseMove", EvMouseMove, foundation::mouseEventParams())
-      .event("MouseUp", EvMouseUp, foundation::mouseEventParams());
+      .keyAndMouseEvents<EventId>();
 
   b.enumeration("EnumAlignment", {{"左对齐", AlignLeft}, {"右对齐", AlignRight}})
       .enumeration("skTKBackStyleConst",

@@ -199,6 +199,12 @@ class ClassBuilder {
     return *this;
   }
 
+  // KeyDown, KeyPress, KeyUp, MouseDown, MouseMove, MouseUp, in that order,
+  // with their by-reference parameters and the ids of the control's event
+  // enumeration E (EvKeyDown, ...).
+  template <class E>
+  ClassBuilder& keyAndMouseEvents();
+
   ClassBuilder& enumeration(std::string name,
                             std::vector<std::pair<std::string, std::int32_t>> members) {
     info_.enums.push_back({std::move(name), std::move(members)});
@@ -256,5 +262,16 @@ inline std::vector<ParamInfo> keyEventParams() {
   return {byRef("KeyCode", VarType::I2), byRef("Shift", VarType::I2)};
 }
 inline std::vector<ParamInfo> keyPressParams() { return {byRef("KeyAscii", VarType::I2)}; }
+
+template <class C>
+template <class E>
+ClassBuilder<C>& ClassBuilder<C>::keyAndMouseEvents() {
+  return event("KeyDown", E::EvKeyDown, keyEventParams())
+      .event("KeyPress", E::EvKeyPress, keyPressParams())
+      .event("KeyUp", E::EvKeyUp, keyEventParams())
+      .event("MouseDown", E::EvMouseDown, mouseEventParams())
+      .event("MouseMove", E::EvMouseMove, mouseEventParams())
+      .event("MouseUp", E::EvMouseUp, mouseEventParams());
+}
 
 }  // namespace foundation
