@@ -22,6 +22,7 @@ bool HoverTracker::mouseMove(std::int16_t button) {
   if (policy_.entry == HoverEntry::TimerOff) {
     if (!running()) {
       start();
+      outside_ = false;
       if (!held_ || policy_.enterWhileHeld) {
         call(hooks_.showHover);
         call(hooks_.raiseInto);
@@ -114,7 +115,22 @@ void HoverTracker::step() {
     return;
   }
   if (pointerOver()) {
+    if (policy_.leaveWhileHeld && outside_) {
+      outside_ = false;
+      call(hooks_.showHover);
+      call(hooks_.raiseInto);
+    }
     call(hooks_.tickOver);
+    return;
+  }
+  if (policy_.leaveWhileHeld) {
+    if (!outside_) {
+      outside_ = true;
+      call(hooks_.showNormal);
+      call(hooks_.raiseLeave);
+    }
+    if (!leftButtonDown(owner_.site())) held_ = false;
+    if (!held_) stop();
     return;
   }
   if (policy_.normalLookBeforeHeld) call(hooks_.showNormal);

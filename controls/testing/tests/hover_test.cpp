@@ -84,6 +84,12 @@ constexpr HoverPolicy kFaceFollows{.intervalMs = 10,
                                    .enteringRaisesMove = false,
                                    .enterWhileHeld = true,
                                    .normalLookBeforeHeld = true};
+constexpr HoverPolicy kEditor{.intervalMs = 50,
+                              .test = HoverTest::Window,
+                              .entry = HoverEntry::TimerOff,
+                              .order = HoverTickOrder::TestFirst,
+                              .enteringRaisesMove = false,
+                              .leaveWhileHeld = true};
 
 // Steps: "m X Y" move, "d"/"u" left button, "w MS" wait, "h" the probe's
 // press held without a button; all separated by ';'.
@@ -127,6 +133,11 @@ TEST(HoverTracker, PoliciesShowAndRaiseInTheirOrder) {
        "move@0 held@0 move@0 normal@100 leave@100"},
       {"entered held, shown anyway", kFaceFollows, "h; m 30 30; m 5 5; w 10",
        "hover@0 into@0 normal@10 leave@10"},
+      // Leaving and coming back told while the press is held; the timer stops
+      // after the release outside.
+      {"left and back while held", kEditor, "m 30 30; d; m 5 5; w 50; m 30 30; w 50; m 5 5; u; w 100",
+       "hover@0 into@0 held@0 move@0 normal@50 leave@50 held@50 move@50 hover@100 into@100 over@100 "
+       "held@100 move@100 normal@150 leave@150"},
       {"outside flag: held moves show the press", kRestarting, "m 30 30; d; m 40 40; u; m 5 5; w 30",
        "hover@0 into@0 move@0 held@0 move@0 normal@30 leave@30"},
   };

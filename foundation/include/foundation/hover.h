@@ -54,6 +54,11 @@ struct HoverPolicy {
   // before the button-down exception (then only MouseLeave waits for the
   // release).
   bool normalLookBeforeHeld = false;
+  // Leaving and coming back are told even while the press is held: a tick
+  // outside shows the normal look and raises MouseLeave once, a tick over the
+  // control after that shows the hover look and raises MouseInto again; the
+  // timer stops once the pointer is outside with the button up (editors).
+  bool leaveWhileHeld = false;
 };
 
 // What the control does at each step. Empty hooks do nothing.
