@@ -90,7 +90,8 @@ class HoverTracker {
 
   // Whether the timer runs (the pointer may be over the control).
   bool running() const { return timer_.enabled(); }
-  // Whether the pointer counts as outside (HoverEntry::OutsideFlag).
+  // Whether the pointer counts as outside (the flag of HoverEntry::OutsideFlag
+  // and leaveWhileHeld).
   bool outside() const { return outside_; }
   // Stops tracking without leaving (no look, no MouseLeave).
   void stop() { timer_.setEnabled(false); }
