@@ -55,6 +55,7 @@ int WindowDesktop::messageBox(foundation::Hwnd owner, std::string_view text, std
   return ws_.messageBox(owner, text, title, style);
 }
 
+std::uint64_t WindowDesktop::now() const { return ws_.now(); }
 double WindowDesktop::today() const { return ws_.today(); }
 double WindowDesktop::nowDate() const { return ws_.nowDate(); }
 gfx::Size WindowDesktop::screenSize() const { return ws_.screenSize(); }

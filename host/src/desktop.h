@@ -28,6 +28,7 @@ class WindowDesktop final : public foundation::Desktop {
   void setClipboardText(std::optional<std::string> text) override;
   int messageBox(foundation::Hwnd owner, std::string_view text, std::string_view title,
                  std::uint32_t style) override;
+  std::uint64_t now() const override;
   double today() const override;
   double nowDate() const override;
   gfx::Size screenSize() const override;

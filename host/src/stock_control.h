@@ -1,7 +1,7 @@
 #pragma once
 // What the stock controls (VB.PictureBox, VB.Label) have in common: the
-// surface colours, Enabled and Font with their persistence, Refresh, and the
-// click and mouse events. Each control says what a change of those
+// surface colours, Enabled and Font (the foundation's SurfaceControl) with
+// their persistence, Refresh, and the click and mouse events. Each control says what a change of those
 // properties does to it and in which units it reports mouse positions.
 
 #include <memory>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "foundation/class_builder.h"
-#include "foundation/control.h"
+#include "foundation/surface_control.h"
 
 namespace host::stock {
 
@@ -29,7 +29,9 @@ enum : DispId {
   throw foundation::DispatchError(foundation::kErrInvalidPropertyValue, "Invalid property value");
 }
 
-class StockControl : public foundation::Control {
+// The surface properties (BackColor, Enabled, Font with its listener,
+// ForeColor) are the foundation's SurfaceControl.
+class StockControl : public foundation::SurfaceControl {
  public:
   SurfaceDefaults surfaceDefaults() const override {
     SurfaceDefaults d;
@@ -38,30 +40,6 @@ class StockControl : public foundation::Control {
     return d;
   }
 
-  OleColor backColor() const { return site().surface().backColor(); }
-  void setBackColor(OleColor c) {
-    site().surface().setBackColor(c);
-    notify("BackColor");
-    changed(Shared::BackColor);
-  }
-  bool enabled() const { return site().surface().enabled(); }
-  void setEnabled(bool e) {
-    site().surface().setEnabled(e);
-    notify("Enabled");
-    changed(Shared::Enabled);
-  }
-  FontPtr font() const { return site().surface().font(); }
-  void setFont(FontPtr f) {
-    site().surface().setFont(std::move(f));
-    notify("Font");
-    changed(Shared::Font);
-  }
-  OleColor foreColor() const { return site().surface().foreColor(); }
-  void setForeColor(OleColor c) {
-    site().surface().setForeColor(c);
-    notify("ForeColor");
-    changed(Shared::ForeColor);
-  }
   void refresh() { site().surface().refresh(); }
 
   void onClick() override { raise(EvClick); }
@@ -75,12 +53,9 @@ class StockControl : public foundation::Control {
   void onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) override {
     raiseMouse(EvMouseUp, button, shift, x, y);
   }
-  void onTerminate() override { fontListener_.reset(); }
+  void onTerminate() override { stopFontListener(); }
 
  protected:
-  enum class Shared { BackColor, Enabled, Font, ForeColor };
-  // After the surface has the new value and the change was notified.
-  virtual void changed(Shared what) = 0;
   // A mouse event with the position, given in the window's pixels, in the
   // units the control reports.
   virtual void raiseMouse(DispId id, std::int16_t button, std::int16_t shift, float x, float y) = 0;
@@ -99,12 +74,8 @@ class StockControl : public foundation::Control {
   void readEnabledFontForeColor(foundation::PropertyBag& bag) {
     auto& s = site().surface();
     s.setEnabled(bag.readBool("Enabled", true));
-    FontPtr f = bag.readFont("Font", site().ambient().font());
     // A font read from the bag is listened to: its changes set it again.
-    fontListener_ = f->listen([this, weak = std::weak_ptr<foundation::Font>(f)](const std::string&) {
-      if (auto font = weak.lock(); font && attached()) setFont(font);
-    });
-    s.setFont(f);
+    s.setFont(readListenedFont(bag));
     s.setForeColor(bag.readColor("ForeColor", kDefaultForeColor));
   }
   void writeEnabledFontForeColor(foundation::PropertyBag& bag) {
@@ -114,9 +85,6 @@ class StockControl : public foundation::Control {
     bag.write("Font", Variant(s.font()), Variant(site().ambient().font()));
     bag.write("ForeColor", Variant::color(s.foreColor()), Variant::color(kDefaultForeColor));
   }
-
- private:
-  std::shared_ptr<foundation::Font::Subscription> fontListener_;
 };
 
 // Type information of the shared members, in the places each control lists
@@ -124,15 +92,15 @@ class StockControl : public foundation::Control {
 template <class C>
 foundation::ClassBuilder<C>& addBackColor(foundation::ClassBuilder<C>& b) {
   return b.template prop<OleColor, OleColor>("BackColor", foundation::kDispIdBackColor,
-                                             &StockControl::backColor, &StockControl::setBackColor);
+                                             &StockControl::BackColor, &StockControl::setBackColor);
 }
 template <class C>
 foundation::ClassBuilder<C>& addEnabledFontForeColor(foundation::ClassBuilder<C>& b) {
-  return b.template prop<bool, bool>("Enabled", foundation::kDispIdEnabled, &StockControl::enabled,
+  return b.template prop<bool, bool>("Enabled", foundation::kDispIdEnabled, &StockControl::Enabled,
                                      &StockControl::setEnabled)
-      .template prop<FontPtr, FontPtr>("Font", foundation::kDispIdFont, &StockControl::font,
+      .template prop<FontPtr, FontPtr>("Font", foundation::kDispIdFont, &StockControl::Font,
                                        &StockControl::setFont)
-      .template prop<OleColor, OleColor>("ForeColor", foundation::kDispIdForeColor, &StockControl::foreColor,
+      .template prop<OleColor, OleColor>("ForeColor", foundation::kDispIdForeColor, &StockControl::ForeColor,
                                          &StockControl::setForeColor);
 }
 template <class C>

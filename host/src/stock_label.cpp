@@ -164,8 +164,8 @@ class Label final : public stock::StockControl {
   }
 
  protected:
-  void changed(Shared what) override {
-    if (what == Shared::Font) fit();
+  void surfaceChanged(foundation::SurfaceProperty what) override {
+    if (what == foundation::SurfaceProperty::Font) fit();
     repaint();
   }
   void raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift, float x, float y) override {

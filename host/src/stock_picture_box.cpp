@@ -145,9 +145,9 @@ class PictureBox final : public stock::StockControl {
   void onExitFocus() override { raise(EvLostFocus); }
 
  protected:
-  void changed(Shared what) override {
+  void surfaceChanged(foundation::SurfaceProperty what) override {
     // A new BackColor erases what was drawn, as the platform's picture box does.
-    if (what != Shared::BackColor) return;
+    if (what != foundation::SurfaceProperty::BackColor) return;
     if (autoRedraw()) clearDrawing();
     site().surface().refresh();
   }
@@ -205,7 +205,7 @@ class PictureBox final : public stock::StockControl {
   // The frame lines of a window of size `was` back to the background colour.
   void eraseFrame(gfx::Size was) {
     onWholeWindow([&](gfx::Dc& dc) {
-      gfx::Brush back(translateColor(backColor()));
+      gfx::Brush back(translateColor(BackColor()));
       gfx::fillRect(dc, {0, 0, was.width, 1}, back);
       gfx::fillRect(dc, {0, was.height - 1, was.width, was.height}, back);
       gfx::fillRect(dc, {0, 0, 1, was.height}, back);
@@ -230,7 +230,7 @@ class PictureBox final : public stock::StockControl {
   void clearDrawing() {
     onWholeWindow([&](gfx::Dc& dc) {
       const gfx::Size sz = size();
-      gfx::fillRect(dc, {0, 0, sz.width, sz.height}, gfx::Brush(translateColor(backColor())));
+      gfx::fillRect(dc, {0, 0, sz.width, sz.height}, gfx::Brush(translateColor(BackColor())));
     });
     drawFrame();
     drawPicture();

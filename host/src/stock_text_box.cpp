@@ -183,12 +183,14 @@ class TextBox final : public stock::StockControl {
   }
 
  protected:
-  void changed(Shared what) override {
+  void surfaceChanged(foundation::SurfaceProperty what) override {
+    using foundation::SurfaceProperty;
     switch (what) {
-      case Shared::BackColor:
-      case Shared::ForeColor: applyColors(); break;
-      case Shared::Font: applyFont(); break;
-      case Shared::Enabled: site().surface().refresh(); break;
+      case SurfaceProperty::BackColor:
+      case SurfaceProperty::ForeColor: applyColors(); break;
+      case SurfaceProperty::Font: applyFont(); break;
+      case SurfaceProperty::Enabled: site().surface().refresh(); break;
+      default: break;
     }
   }
   void raiseMouse(foundation::DispId id, std::int16_t button, std::int16_t shift, float x, float y) override {

@@ -1,10 +1,12 @@
-// The model: properties and their effects, and persistence.
+// The model: properties and their effects, and reading the bag (writing and
+// the initial values come from the class table).
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
 
+#include "foundation/persistence.h"
 #include "gfx/draw.h"
 #include "skFillGauge/skFillGauge.h"
 
@@ -52,34 +54,6 @@ void skFillGauge::loadSkinImage() {
     gfx::drawIcon(dc, 0, 0, icon);
   }
   if (imgBarImage) imgBarDc->selectBitmap(imgBarImage);
-}
-
-// --- pass-through properties --------------------------------------------------------
-
-bool skFillGauge::Enabled() const { return site().surface().enabled(); }
-
-// The picture does not change with the enabled state.
-void skFillGauge::setEnabled(bool v) {
-  site().surface().setEnabled(v);
-  notify("Enabled");
-}
-
-FontPtr skFillGauge::Font() const { return site().surface().font(); }
-void skFillGauge::setFont(FontPtr font) {
-  site().surface().setFont(std::move(font));
-  notify("Font");
-}
-
-PicturePtr skFillGauge::MouseIcon() const { return site().surface().mouseIcon(); }
-void skFillGauge::setMouseIcon(PicturePtr p) {
-  site().surface().setMouseIcon(std::move(p));
-  notify("MouseIcon");
-}
-
-std::int16_t skFillGauge::MousePointer() const { return site().surface().mousePointer(); }
-void skFillGauge::setMousePointer(std::int16_t v) {
-  site().surface().setMousePointer(v);
-  notify("MousePointer");
 }
 
 // --- the value ----------------------------------------------------------------------------
@@ -167,16 +141,9 @@ void skFillGauge::spacingChanged() {
 
 // --- the container's notifications ------------------------------------------------------------
 
+// The values from the class table, then the spacing they give.
 void skFillGauge::onInitProperties() {
-  auto& surface = site().surface();
-  if (auto f = site().ambient().font()) surface.setFont(f);
-  max_ = 100;
-  min_ = 0;
-  value_ = 0;
-  style_ = StyleDefault;
-  mode_ = ModeProgress;
-  borderWidth_ = 3;
-  barSpace_ = 1;
+  foundation::initProperties(*this);
   spacingChanged();
 }
 
@@ -198,18 +165,7 @@ void skFillGauge::onReadProperties(foundation::PropertyBag& bag) {
 }
 
 void skFillGauge::onWriteProperties(foundation::PropertyBag& bag) {
-  bag.write("Enabled", Variant(Enabled()), Variant(true));
-  bag.write("Font", Variant(Font()), Variant(site().ambient().font()));
-  bag.write("Max", Variant(max_), Variant(std::int32_t{100}));
-  bag.write("Min", Variant(min_), Variant(std::int32_t{0}));
-  bag.write("Value", Variant(value_), Variant(std::int32_t{0}));
-  bag.write("Style", Variant(style_), Variant(std::int32_t{StyleDefault}));
-  bag.write("Mode", Variant(mode_), Variant(std::int32_t{ModeProgress}));
-  bag.write("BorderWidth", Variant(borderWidth_), Variant(std::int32_t{3}));
-  bag.write("Skin", Variant(imgBar), Variant(PicturePtr{}));
-  bag.write("BarSpace", Variant(barSpace_), Variant(std::int32_t{1}));
-  bag.write("MouseIcon", Variant(MouseIcon()), Variant(PicturePtr{}));
-  bag.write("MousePointer", Variant(MousePointer()), Variant(std::int16_t{0}));
+  foundation::writeProperties(*this, bag);
 }
 
 void skFillGauge::onResize() { rebuild(); }

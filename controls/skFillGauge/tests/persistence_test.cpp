@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "control_testing/read_sequence.h"
 #include "harness.h"
 #include "host/property_store.h"
 
@@ -64,6 +65,14 @@ TEST(GaugePersistence, EveryKeyInOrderAndARoundTrip) {
   ASSERT_EQ(keys(second), keys(first));
   for (std::size_t i = 0; i < first.entries().size(); ++i)
     EXPECT_TRUE(first.entries()[i].second.sameAs(second.entries()[i].second)) << keys(first)[i];
+}
+
+// ReadProperties is written out (the skin image is loaded and BarSpace goes
+// through its setter between keys); it reads the keys of the class table, in
+// its read order, with its defaults.
+TEST(GaugePersistence, ReadSequenceAgreesWithTheClassTable) {
+  Harness h;
+  EXPECT_EQ(control_testing::readSequenceMismatch(h.place("g")), "");
 }
 
 TEST(GaugePersistence, ABagIsTakenWithoutChecksButBarSpaceGoesThroughItsSetter) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/type_info.h"
+#include "foundation/persistence.h"
 #include "skGroupPanel/skGroupPanel.h"
 
 namespace skGroupPanelLib {
@@ -32,7 +33,6 @@ void skGroupPanel::repaint() {
 
 // --- properties ----------------------------------------------------------------------
 
-bool skGroupPanel::Enabled() const { return site().surface().enabled(); }
 
 // Every control placed on the frame follows it, including those the
 // application had disabled by itself; one that cannot take Enabled is skipped.
@@ -58,7 +58,6 @@ void skGroupPanel::setEnabled(bool e) {
   }
 }
 
-OleColor skGroupPanel::BackColor() const { return site().surface().backColor(); }
 void skGroupPanel::setBackColor(OleColor c) {
   site().surface().setBackColor(c);
   labCaption.backColor = c;
@@ -66,11 +65,10 @@ void skGroupPanel::setBackColor(OleColor c) {
   repaint();
 }
 
-OleColor skGroupPanel::ForeColor() const { return site().surface().foreColor(); }
-void skGroupPanel::setForeColor(OleColor c) {
-  site().surface().setForeColor(c);
-  notify("ForeColor");
-  repaint();
+
+// The outline takes the new colour.
+void skGroupPanel::surfaceChanged(foundation::SurfaceProperty what) {
+  if (what == foundation::SurfaceProperty::ForeColor) repaint();
 }
 
 // The label shows only with a caption. The outline is not redrawn for it; the
@@ -88,7 +86,6 @@ void skGroupPanel::setCaptionColor(OleColor c) {
   repaint();
 }
 
-FontPtr skGroupPanel::Font() const { return site().surface().font(); }
 void skGroupPanel::setFont(FontPtr font) {
   site().surface().setFont(font);
   if (font) labCaption.font = std::move(font);
@@ -107,17 +104,6 @@ void skGroupPanel::setBorderStyle(std::int16_t v) {
   repaint();
 }
 
-PicturePtr skGroupPanel::MouseIcon() const { return site().surface().mouseIcon(); }
-void skGroupPanel::setMouseIcon(PicturePtr p) {
-  site().surface().setMouseIcon(std::move(p));
-  notify("MouseIcon");
-}
-
-std::int16_t skGroupPanel::MousePointer() const { return site().surface().mousePointer(); }
-void skGroupPanel::setMousePointer(std::int16_t v) {
-  site().surface().setMousePointer(v);
-  notify("MousePointer");
-}
 
 // --- the container's notifications ------------------------------------------------------------
 
@@ -172,24 +158,8 @@ void skGroupPanel::onReadProperties(foundation::PropertyBag& bag) {
   setFont(bag.readFont("Font", site().ambient().font()));
 }
 
-// "labCaption.BackColor" is written for the designer's sake; nothing reads it.
-// Caption's default is the display name the control was created with.
 void skGroupPanel::onWriteProperties(foundation::PropertyBag& bag) {
-  auto& ambient = site().ambient();
-  const Variant back = Variant::color(BackColor());
-  const Variant defaultBack = Variant::color(kDefaultBackColor);
-  bag.write("labCaption.BackColor", Variant::color(labCaption.backColor), defaultBack);
-  bag.write("Enabled", Variant(Enabled()), Variant(true));
-  bag.write("BackColor", back, defaultBack);
-  bag.write("ForeColor", Variant::color(ForeColor()), Variant::color(kDefaultForeColor));
-  bag.write("Caption", Variant(labCaption.caption), Variant(ambient.displayName()));
-  bag.write("CaptionColor", Variant::color(labCaption.foreColor),
-            Variant::color(kDefaultCaptionColor));
-  bag.write("Font", Variant(Font()), Variant(ambient.font()));
-  bag.write("OLEDropMode", Variant(oleDropMode_), Variant(std::int16_t{0}));
-  bag.write("BorderStyle", Variant(borderStyle_), Variant(std::int16_t{BorderRounded}));
-  bag.write("MouseIcon", Variant(MouseIcon()), Variant(PicturePtr{}));
-  bag.write("MousePointer", Variant(MousePointer()), Variant(std::int16_t{0}));
+  foundation::writeProperties(*this, bag);
 }
 
 }  // namespace skGroupPanelLib

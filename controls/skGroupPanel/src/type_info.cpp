@@ -10,27 +10,44 @@
 
 namespace skGroupPanelLib {
 
-namespace {
-
 using foundation::byRef;
+using foundation::PicturePtr;
 using foundation::VarType;
+using foundation::Variant;
 
 using foundation::vbId;
 
-foundation::ClassInfo build() {
+// Beside each property its place in the bag (write place, read place, bag
+// default). "labCaption.BackColor" is written for the designer's sake and
+// never read; Caption's default is the display name the control was created
+// with. Read sequence and initial values are written out in model.cpp (the
+// setters and the label run between keys).
+foundation::ClassInfo skGroupPanel::describe() {
   using C = skGroupPanel;
   foundation::ClassBuilder<C> b("skGroupPanelLib", "skGroupPanel");
   b.container()
+      .savedAs("labCaption.BackColor", 1, 0, [](C& c) { return Variant::color(c.labCaption.backColor); },
+               [](C&) { return Variant::color(kDefaultBackColor); })
       .prop("Enabled", vbId(8), &C::Enabled, &C::setEnabled)
+      .saved(2, 11, true)
       .prop("BackColor", vbId(7), &C::BackColor, &C::setBackColor)
+      .saved(3, 1, kDefaultBackColor)
       .prop("ForeColor", vbId(6), &C::ForeColor, &C::setForeColor)
+      .saved(4, 3, kDefaultForeColor)
       .prop("Caption", vbId(5), &C::Caption, &C::setCaption)
+      .savedWithDefault(5, 10, [](C& c) { return Variant(c.site().ambient().displayName()); })
       .prop("CaptionColor", vbId(4), &C::CaptionColor, &C::setCaptionColor)
+      .saved(6, 4, kDefaultCaptionColor)
       .prop("Font", foundation::kDispIdFont, &C::Font, &C::setFont)
+      .savedWithDefault(7, 12, [](C& c) { return Variant(c.site().ambient().font()); })
       .prop("OLEDropMode", vbId(3), &C::OLEDropMode, &C::setOLEDropMode)
+      .saved(8, 5, std::int16_t{0})
       .prop("BorderStyle", vbId(2), &C::BorderStyle, &C::setBorderStyle, "FRAMEBORDRTSTYLE")
+      .saved(9, 6, std::int16_t{BorderRounded})
       .prop("MouseIcon", vbId(1), &C::MouseIcon, &C::setMouseIcon)
-      .prop("MousePointer", vbId(0), &C::MousePointer, &C::setMousePointer);
+      .saved(10, 7, PicturePtr{})
+      .prop("MousePointer", vbId(0), &C::MousePointer, &C::setMousePointer)
+      .saved(11, 8, std::int16_t{0});
 
   const auto data = [] { return byRef("Data", VarType::Object); };
   const auto effect = [] { return byRef("Effect", VarType::I4); };
@@ -59,10 +76,8 @@ foundation::ClassInfo build() {
   return b.build();
 }
 
-}  // namespace
-
 const foundation::ClassInfo& skGroupPanelClassInfo() {
-  static const foundation::ClassInfo info = build();
+  static const foundation::ClassInfo info = skGroupPanel::describe();
   return info;
 }
 

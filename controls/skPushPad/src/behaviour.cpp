@@ -1,19 +1,16 @@
-// The behaviour: the notification handlers in the order of the state machine,
-// and the hover tick. Handlers change a few flags, paint a state and raise.
+// The behaviour: the notification handlers in the order of the state machine.
+// Handlers change a few flags, paint a state and raise; hover tracking is
+// declared beside the constructor (model.cpp).
 
-#include "foundation/helpers.h"
 #include "skPushPad/skPushPad.h"
 
 namespace skPushPadLib {
 
 namespace {
 constexpr std::int16_t kLeftButton = 1;
-constexpr std::int16_t kNoButton = 0;
 constexpr std::int16_t kSpace = 32;
 constexpr std::int16_t kEnter = 13;
 }  // namespace
-
-void skPushPad::onInitialize() { pointerOutside_ = true; }
 
 void skPushPad::onResize() { paint(state_); }
 void skPushPad::onShow() { paint(state_); }
@@ -21,28 +18,20 @@ void skPushPad::onPaint() { paint(state_); }
 
 void skPushPad::onMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
   if (button == kLeftButton) {
-    pressed_ = true;
+    hover_.setHeld(true);
     paint(StatePressed);
   }
   raiseMouseInContainerUnits(EvMouseDown, button, shift, x, y);
 }
 
 void skPushPad::onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
-  if (button == kNoButton) Timer1.setEnabled(true);
-  if (pressed_) {
-    // Dragged outside with the button held, the pressed look stays.
-    if (state_ != StatePressed) paint(StatePressed);
-  } else if (state_ != StateHover && pointerOutside_) {
-    pointerOutside_ = false;
-    paint(StateHover);
-    raise(EvMouseInto);
-  }
+  hover_.mouseMove(button);
   raiseMouseInContainerUnits(EvMouseMove, button, shift, x, y);
 }
 
 void skPushPad::onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
   if (button == kLeftButton) {
-    pressed_ = false;
+    hover_.setHeld(false);
     if (focused_)
       paint(hasFocusBackground_ ? StateFocus : StateHover);
     else
@@ -60,7 +49,7 @@ void skPushPad::onDblClick() {
 
 void skPushPad::onKeyDown(std::int16_t& keyCode, std::int16_t shift) {
   if (keyCode == kSpace) {
-    pressed_ = true;
+    hover_.setHeld(true);
     paint(StatePressed);
   }
   raise(EvKeyDown, keyCode, shift);
@@ -68,8 +57,8 @@ void skPushPad::onKeyDown(std::int16_t& keyCode, std::int16_t shift) {
 
 void skPushPad::onKeyUp(std::int16_t& keyCode, std::int16_t shift) {
   if (keyCode == kSpace) {
-    pressed_ = false;
-    if (pointerOutside_)
+    hover_.setHeld(false);
+    if (hover_.outside())
       paint(hasFocusBackground_ ? StateFocus : StateNormal);
     else
       paint(StateHover);
@@ -89,18 +78,18 @@ void skPushPad::onAccessKeyPress(std::int16_t) {
 
 void skPushPad::onEnterFocus() {
   focused_ = true;
-  if (!pressed_ && hasFocusBackground_) paint(StateFocus);
+  if (!hover_.held() && hasFocusBackground_) paint(StateFocus);
 }
 
 void skPushPad::onExitFocus() {
-  pressed_ = false;
+  hover_.setHeld(false);
   focused_ = false;
   paint(Enabled() ? StateNormal : StateDisabled);
 }
 
 void skPushPad::setEnabled(bool v) {
   paint(v ? StateNormal : StateDisabled);
-  Timer1.setEnabled(false);
+  hover_.stop();
   site().surface().setEnabled(v);
   notify("Enabled");
 }
@@ -109,21 +98,10 @@ void skPushPad::setValue(bool v) {
   if (v) raise(EvClick);
 }
 
-// Every 30 ms while the pointer may be over the button: the window test, with
-// the pressed look kept while the left button is held.
-void skPushPad::hoverTick() {
-  if (foundation::cursorOverWindow(site())) return;
-  if (!foundation::leftButtonDown(site())) pressed_ = false;
-  if (pressed_) return;
-  Timer1.setEnabled(false);
-  paint(focused_ && hasFocusBackground_ ? StateFocus : StateNormal);
-  pointerOutside_ = true;
-  raise(EvMouseLeave);
-}
 
 void skPushPad::onTerminate() {
-  Timer1.setEnabled(false);
-  fontSubscription_.reset();
+  hover_.stop();
+  stopFontListener();
 }
 
 }  // namespace skPushPadLib

@@ -1,8 +1,10 @@
-// The model: properties and their effects, and persistence.
+// The model: properties and their effects, the hover policy, and reading
+// the bag (writing and the initial values come from the class table).
 
 #include <utility>
 
 #include "foundation/helpers.h"
+#include "foundation/persistence.h"
 #include "skPushPad/skPushPad.h"
 #include "text/draw_text.h"
 
@@ -16,11 +18,25 @@ using foundation::Variant;
 namespace {
 constexpr const char* kBadBorderWidth = "非法的边框值!";
 constexpr std::int32_t kFallbackBorderWidth = 3;
-constexpr std::uint32_t kHoverIntervalMs = 30;
+// The window test every 30 ms. Every move without a button starts the count
+// again; the pressed flag is dropped only once the pointer is outside.
+constexpr foundation::HoverPolicy kHover{.intervalMs = 30,
+                                         .test = foundation::HoverTest::Window,
+                                         .entry = foundation::HoverEntry::OutsideFlag,
+                                         .order = foundation::HoverTickOrder::TestFirst,
+                                         .restartOnMove = true};
 }  // namespace
 
 skPushPad::skPushPad()
-    : imgGroundBack_(makeDefaultSkin()), Timer1(*this, kHoverIntervalMs, [this] { hoverTick(); }) {}
+    : imgGroundBack_(makeDefaultSkin()),
+      hover_(*this, kHover,
+             {.showHover = [this] { paint(StateHover); },
+              // Dragged outside with the button held, the pressed look stays.
+              .showHeld = [this] { if (state_ != StatePressed) paint(StatePressed); },
+              .showNormal = [this] { paint(focused_ && hasFocusBackground_ ? StateFocus : StateNormal); },
+              .raiseInto = [this] { raise(EvMouseInto); },
+              .raiseLeave = [this] { raise(EvMouseLeave); },
+              .mayEnter = [this] { return state_ != StateHover; }}) {}
 
 skPushPad::~skPushPad() = default;
 
@@ -30,36 +46,11 @@ skPushPad::SurfaceDefaults skPushPad::surfaceDefaults() const {
   return d;
 }
 
-// --- pass-through properties ------------------------------------------------------
-
-bool skPushPad::Enabled() const { return site().surface().enabled(); }
-
-FontPtr skPushPad::Font() const { return site().surface().font(); }
-
-void skPushPad::setFont(FontPtr font) {
-  site().surface().setFont(std::move(font));
-  notify("Font");
+// A new font is measured and shown.
+void skPushPad::surfaceChanged(foundation::SurfaceProperty what) {
+  if (what != foundation::SurfaceProperty::Font) return;
   measureExternalLeading();
   paint(state_);
-}
-
-std::int32_t skPushPad::hdc() const {
-  return static_cast<std::int32_t>(site().surface().hDC());
-}
-std::int32_t skPushPad::hwnd() const {
-  return static_cast<std::int32_t>(site().surface().hWnd());
-}
-
-PicturePtr skPushPad::MouseIcon() const { return site().surface().mouseIcon(); }
-void skPushPad::setMouseIcon(PicturePtr p) {
-  site().surface().setMouseIcon(std::move(p));
-  notify("MouseIcon");
-}
-
-std::int16_t skPushPad::MousePointer() const { return site().surface().mousePointer(); }
-void skPushPad::setMousePointer(std::int16_t v) {
-  site().surface().setMousePointer(v);
-  notify("MousePointer");
 }
 
 // --- stored properties ---------------------------------------------------------------
@@ -146,65 +137,17 @@ void skPushPad::measureExternalLeading() {
 
 // --- persistence ------------------------------------------------------------------------
 
-void skPushPad::onInitProperties() {
-  auto& surface = site().surface();
-  auto& ambient = site().ambient();
-  if (auto f = ambient.font()) surface.setFont(f->clone());
-  caption_ = ambient.displayName();
-  picture_ = std::make_shared<gfx::Picture>();  // empty: laid out as 0 x 0, draws nothing
-  measurePicture();
-  textAlignment_ = TextAlignCenter;
-  picPosition_ = PicLeft;
-  disableTextColor_ = 0x00808080;
-  enableTextColor_ = 0x00000000;
-  pressDownEffect_ = true;
-  brim_ = 3;
-  borderWidth_ = 3;
-  spacing_ = 3;
-  maskColor_ = 0x00FF00FF;
-  focusRectEffect_ = true;
-  surface.setMouseIcon(nullptr);
-  surface.setMousePointer(0);
-  hasFocusBackground_ = true;
-  caption3DFlag_ = 0;
-  captionShadowColor_ = 0x00E0E0E0;
-}
+void skPushPad::onInitProperties() { foundation::initProperties(*this); }
 
 void skPushPad::onWriteProperties(foundation::PropertyBag& bag) {
-  auto& surface = site().surface();
-  const auto color = [](OleColor c) { return Variant::color(c); };
-  bag.write("Enabled", surface.enabled(), true);
-  bag.write("Font", surface.font(), site().ambient().font());
-  bag.write("Caption", caption_, std::string());
-  bag.write("Picture", picture_, PicturePtr{});
-  bag.write("TextAlignment", textAlignment_, std::int32_t{1});
-  bag.write("PicPosition", picPosition_, std::int32_t{2});
-  bag.write("DisableTextColor", color(disableTextColor_), color(0x00808080));
-  bag.write("EnableTextColor", color(enableTextColor_), color(0));
-  bag.write("Skin", imgGroundBack_, PicturePtr{});
-  bag.write("Spacing", spacing_, std::int32_t{3});
-  bag.write("AccessKey", surface.accessKeys(), std::string());
-  bag.write("MaskColor", color(maskColor_), color(0x00FF00FF));
-  bag.write("PressDownEffect", pressDownEffect_, true);
-  bag.write("Brim", brim_, std::int32_t{3});
-  bag.write("BorderWidth", borderWidth_, std::int32_t{3});
-  bag.write("FocusRectEffect", focusRectEffect_, true);
-  bag.write("MouseIcon", surface.mouseIcon(), PicturePtr{});
-  bag.write("MousePointer", surface.mousePointer(), std::int16_t{0});
-  bag.write("HasFocusBackground", hasFocusBackground_, true);
-  bag.write("Caption3DFlag", caption3DFlag_, std::int32_t{0});
-  bag.write("CaptionShadowColor", color(captionShadowColor_), color(0x00E0E0E0));
+  foundation::writeProperties(*this, bag);
 }
 
 // Values go straight into storage: no setters (except MouseIcon), no checks.
 void skPushPad::onReadProperties(foundation::PropertyBag& bag) {
   auto& surface = site().surface();
   surface.setEnabled(bag.readBool("Enabled", true));
-  listenedFont_ = bag.readFont("Font", site().ambient().font());
-  fontSubscription_.reset();
-  if (listenedFont_)
-    fontSubscription_ = listenedFont_->listen([this](const std::string&) { onListenedFontChanged(); });
-  surface.setFont(listenedFont_);
+  surface.setFont(readListenedFont(bag));
   caption_ = bag.readString("Caption", "");
   picture_ = bag.readPicture("Picture");
   textAlignment_ = bag.readInt32("TextAlignment", 1);
@@ -230,11 +173,6 @@ void skPushPad::onReadProperties(foundation::PropertyBag& bag) {
   measureExternalLeading();
   // At design time the first paint comes from Resize/Show.
   if (site().ambient().userMode()) paint(state_);
-}
-
-// The listened font changed an attribute: give it to the surface again.
-void skPushPad::onListenedFontChanged() {
-  if (attached()) setFont(listenedFont_);
 }
 
 }  // namespace skPushPadLib

@@ -2,6 +2,7 @@
 // from the bag defaults, in the fixed key order), what Load reads back, and
 // the type library that late binding sees.
 
+#include "control_testing/read_sequence.h"
 #include "foundation/type_info.h"
 #include "host/property_store.h"
 #include "pushpad_fixture.h"
@@ -179,6 +180,13 @@ TEST_F(PushPadTest, LoadedFontIsListenedTo) {
   changed.clear();
   later->setBold(true);
   EXPECT_TRUE(changed.empty());
+}
+
+// ReadProperties is written out (the font is listened to, the picture
+// measured, a paint follows); it reads the keys of the class table, in its
+// read order, with its defaults.
+TEST_F(PushPadTest, ReadSequenceAgreesWithTheClassTable) {
+  EXPECT_EQ(control_testing::readSequenceMismatch(place()), "");
 }
 
 TEST(TypeLibrary, NamesIdsAndEnumerations) {

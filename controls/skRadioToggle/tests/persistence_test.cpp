@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "control_testing/read_sequence.h"
 #include "foundation/type_info.h"
 #include "harness.h"
 #include "host/property_store.h"
@@ -95,6 +96,14 @@ TEST(RadioPersistence, EmptyBagGivesTheDefaults) {
   EXPECT_TRUE(b.UseMaskColor());
   EXPECT_EQ(b.BackStyle(), skRDBackTransparent);
   EXPECT_TRUE(h.form->save("r").entries().empty());
+}
+
+// ReadProperties is written out (setters and layout run between its keys); it
+// reads the keys of the class table, in its read order, with its defaults.
+TEST(RadioPersistence, ReadSequenceAgreesWithTheClassTable) {
+  Harness h;
+  auto& placed = Harness::control(h.place("c", gfx::Rect::xywh(10, 10, 100, 20)));
+  EXPECT_EQ(control_testing::readSequenceMismatch(placed), "");
 }
 
 TEST(RadioTypeInfo, NamesIdsAndEnumerations) {

@@ -1,9 +1,8 @@
-// The behaviour: the notification handlers, the hover tick (the window test)
-// and the animation tick that steps fades and frames.
+// The behaviour: the notification handlers, the faces the hover tracking
+// shows, and the animation tick that steps fades and frames.
 
 #include <cstdint>
 
-#include "foundation/helpers.h"
 #include "skShapePad/skShapePad.h"
 
 namespace skShapePadLib {
@@ -16,7 +15,7 @@ constexpr std::uint8_t kOpaque = 255;
 void skShapePad::onResize() { autoSize(); }
 
 void skShapePad::onMouseDown(std::int16_t button, std::int16_t shift, float x, float y) {
-  mouseDown_ = true;
+  hover_.setHeld(true);
   state_ = StatePressed;
   if (style_ == StyleNormal) {
     showCell(CellPressed);
@@ -29,13 +28,12 @@ void skShapePad::onMouseDown(std::int16_t button, std::int16_t shift, float x, f
   raise(EvMouseDown, button, shift, x, y);
 }
 
-// The move that enters raises MouseInto and no MouseMove.
 void skShapePad::onMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
-  if (Timer1.enabled()) {
-    raise(EvMouseMove, button, shift, x, y);
-    return;
-  }
-  Timer1.setEnabled(true);
+  if (hover_.mouseMove(button)) raise(EvMouseMove, button, shift, x, y);
+}
+
+// The move that enters.
+void skShapePad::showHoverFace() {
   state_ = StateHover;
   if (style_ == StyleNormal)
     showCell(CellHover);
@@ -43,12 +41,11 @@ void skShapePad::onMouseMove(std::int16_t button, std::int16_t shift, float x, f
     startFade(CellNormal, CellHover);
   else if (style_ == StyleAnimation)
     timAni.setEnabled(true);
-  raise(EvMouseInto);
 }
 
 // The face follows at the next hover tick.
 void skShapePad::onMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
-  mouseDown_ = false;
+  hover_.setHeld(false);
   raise(EvMouseUp, button, shift, x, y);
 }
 
@@ -74,9 +71,9 @@ void skShapePad::setEnabled(bool v) {
     state_ = StateHover;
     showCell(CellNormal);
   } else {
-    Timer1.setEnabled(false);
+    hover_.stop();
     stopFade();
-    mouseDown_ = false;
+    hover_.setHeld(false);
     state_ = StateDisabled;
     if (style_ == StyleNormal || style_ == StyleFade)
       showCell(CellDisabled);
@@ -100,43 +97,40 @@ void skShapePad::stopFade() {
   alpha_ = 0;
 }
 
-// Every 10 ms while the pointer may be over the button.
-void skShapePad::hoverTick() {
-  if (foundation::cursorOverWindow(site())) {
-    if (mouseDown_) {
-      if (state_ == StatePressed) return;
-      state_ = StatePressed;
-      if (style_ == StyleNormal)
-        showCell(CellPressed);
-      else if (style_ == StyleFade)
-        startFade(CellNormal, CellPressed);
-    } else {
-      if (state_ == StateHover) return;
-      state_ = StateHover;
-      if (style_ == StyleNormal)
-        showCell(CellHover);
-      else if (style_ == StyleFade)
-        startFade(CellPressed, CellHover);
-      else if (style_ == StyleAnimation)
-        timAni.setEnabled(true);
-    }
-    return;
+// A hover tick with the pointer over the button: the pressed face while the
+// button is held, the hover face otherwise.
+void skShapePad::showTickFace() {
+  if (hover_.held()) {
+    if (state_ == StatePressed) return;
+    state_ = StatePressed;
+    if (style_ == StyleNormal)
+      showCell(CellPressed);
+    else if (style_ == StyleFade)
+      startFade(CellNormal, CellPressed);
+  } else {
+    if (state_ == StateHover) return;
+    state_ = StateHover;
+    if (style_ == StyleNormal)
+      showCell(CellHover);
+    else if (style_ == StyleFade)
+      startFade(CellPressed, CellHover);
+    else if (style_ == StyleAnimation)
+      timAni.setEnabled(true);
   }
-  if (state_ != StateNormal) {
-    if (style_ == StyleFade) {
-      startFade(mouseDown_ ? CellPressed : CellHover, CellNormal);
-    } else if (style_ == StyleAnimation) {
-      timAni.setEnabled(false);
-      showCell(CellNormal);
-    } else if (style_ == StyleNormal) {
-      showCell(CellNormal);
-    }
-    state_ = StateNormal;
+}
+
+// A hover tick with the pointer outside, held button or not.
+void skShapePad::showNormalFace() {
+  if (state_ == StateNormal) return;
+  if (style_ == StyleFade) {
+    startFade(hover_.held() ? CellPressed : CellHover, CellNormal);
+  } else if (style_ == StyleAnimation) {
+    timAni.setEnabled(false);
+    showCell(CellNormal);
+  } else if (style_ == StyleNormal) {
+    showCell(CellNormal);
   }
-  if (!foundation::leftButtonDown(site())) mouseDown_ = false;
-  if (mouseDown_) return;
-  Timer1.setEnabled(false);
-  raise(EvMouseLeave);
+  state_ = StateNormal;
 }
 
 // Every Speed ms while a fade or an animation runs.
@@ -156,9 +150,9 @@ void skShapePad::animationTick() {
 }
 
 void skShapePad::onTerminate() {
-  Timer1.setEnabled(false);
+  hover_.stop();
   timAni.setEnabled(false);
-  fontSubscription_.reset();
+  stopFontListener();
 }
 
 }  // namespace skShapePadLib

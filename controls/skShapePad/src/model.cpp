@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/helpers.h"
+#include "foundation/persistence.h"
 #include "skShapePad/skShapePad.h"
 
 namespace skShapePadLib {
@@ -13,7 +14,17 @@ using foundation::PicturePtr;
 using foundation::Variant;
 
 namespace {
-constexpr std::uint32_t kHoverIntervalMs = 10;
+// The window test every 10 ms. The move that enters raises MouseInto and no
+// MouseMove, even with a button held; the face follows the pointer at each
+// tick and turns normal as soon as it is outside, while MouseLeave waits for
+// the button's release.
+constexpr foundation::HoverPolicy kHover{.intervalMs = 10,
+                                         .test = foundation::HoverTest::Window,
+                                         .entry = foundation::HoverEntry::TimerOff,
+                                         .order = foundation::HoverTickOrder::TestFirst,
+                                         .enteringRaisesMove = false,
+                                         .enterWhileHeld = true,
+                                         .normalLookBeforeHeld = true};
 constexpr std::int32_t kDefaultSpeed = 50;
 constexpr OleColor kButtonFace = 0x8000000F;
 constexpr OleColor kMagenta = 0x00FF00FF;
@@ -22,7 +33,12 @@ constexpr OleColor kWhite = 0x00FFFFFF;  // the built-in skin's background
 
 skShapePad::skShapePad()
     : Image1_(makeDefaultSkin()),
-      Timer1(*this, kHoverIntervalMs, [this] { hoverTick(); }),
+      hover_(*this, kHover,
+             {.showHover = [this] { showHoverFace(); },
+              .showNormal = [this] { showNormalFace(); },
+              .tickOver = [this] { showTickFace(); },
+              .raiseInto = [this] { raise(EvMouseInto); },
+              .raiseLeave = [this] { raise(EvMouseLeave); }}),
       timAni(*this, kDefaultSpeed, [this] { animationTick(); }) {}
 
 skShapePad::~skShapePad() = default;
@@ -40,15 +56,12 @@ skShapePad::SurfaceDefaults skShapePad::surfaceDefaults() const {
 
 // --- pass-through properties ------------------------------------------------------
 
-OleColor skShapePad::BackColor() const { return site().surface().backColor(); }
-void skShapePad::setBackColor(OleColor v) {
-  site().surface().setBackColor(v);
-  notify("BackColor");
-}
-
-bool skShapePad::Enabled() const { return site().surface().enabled(); }
-
 void skShapePad::Refresh() { site().surface().refresh(); }
+
+// A new font shows at once.
+void skShapePad::surfaceChanged(foundation::SurfaceProperty what) {
+  if (what == foundation::SurfaceProperty::Font) Refresh();
+}
 
 OleColor skShapePad::MaskColor() const { return site().surface().maskColor(); }
 void skShapePad::setMaskColor(OleColor v) {
@@ -56,30 +69,6 @@ void skShapePad::setMaskColor(OleColor v) {
   notify("MaskColor");
 }
 
-PicturePtr skShapePad::MouseIcon() const { return site().surface().mouseIcon(); }
-void skShapePad::setMouseIcon(PicturePtr p) {
-  site().surface().setMouseIcon(std::move(p));
-  notify("MouseIcon");
-}
-
-std::int16_t skShapePad::MousePointer() const { return site().surface().mousePointer(); }
-void skShapePad::setMousePointer(std::int16_t v) {
-  site().surface().setMousePointer(v);
-  notify("MousePointer");
-}
-
-std::int16_t skShapePad::BackStyle() const { return site().surface().backStyle(); }
-void skShapePad::setBackStyle(std::int16_t v) {
-  site().surface().setBackStyle(v);
-  notify("BackStyle");
-}
-
-FontPtr skShapePad::Font() const { return site().surface().font(); }
-void skShapePad::setFont(FontPtr font) {
-  site().surface().setFont(std::move(font));
-  notify("Font");
-  Refresh();
-}
 
 std::string skShapePad::AccessKey() const { return site().surface().accessKeys(); }
 void skShapePad::setAccessKey(std::string v) {
@@ -148,42 +137,19 @@ void skShapePad::setSkin(PicturePtr p) {
 
 // --- persistence ------------------------------------------------------------------------
 
+// The stored values from the class table, then the face of the new button.
 void skShapePad::onInitProperties() {
-  auto& surface = site().surface();
-  auto& ambient = site().ambient();
-  speed_ = kDefaultSpeed;
+  foundation::initProperties(*this);
   timAni.setInterval(kDefaultSpeed);
-  frameCount_ = 1;
-  if (auto f = ambient.font()) surface.setFont(f->clone());
-  style_ = StyleNormal;
-  caption_ = ambient.displayName();
   // The container made the window at the rectangle it was given; take the
   // cell's size before the first pictures are cut to the surface's size.
   autoSize();
-  surface.setMaskPicture(cellPicture(CellNormal));
+  site().surface().setMaskPicture(cellPicture(CellNormal));
   showCell(CellNormal);
-  disableCaptionColor_ = 0;
-  foreColor_ = 0;
 }
 
 void skShapePad::onWriteProperties(foundation::PropertyBag& bag) {
-  auto& surface = site().surface();
-  const auto color = [](OleColor c) { return Variant::color(c); };
-  bag.write("Font", surface.font(), site().ambient().font());
-  bag.write("BackColor", color(surface.backColor()), color(kButtonFace));
-  bag.write("Enabled", surface.enabled(), true);
-  bag.write("MaskColor", color(surface.maskColor()), color(kMagenta));
-  bag.write("MouseIcon", surface.mouseIcon(), PicturePtr{});
-  bag.write("MousePointer", surface.mousePointer(), std::int16_t{0});
-  bag.write("BackStyle", surface.backStyle(), std::int16_t{BackOpaque});
-  bag.write("Speed", speed_, kDefaultSpeed);
-  bag.write("FrameCount", frameCount_, std::int32_t{1});
-  bag.write("AccessKey", surface.accessKeys(), std::string());
-  bag.write("Skin", Image1_, PicturePtr{});
-  bag.write("Style", style_, std::int32_t{StyleNormal});
-  bag.write("Caption", caption_, std::string());
-  bag.write("DisableCaptionColor", color(disableCaptionColor_), color(0));
-  bag.write("ForeColor", color(foreColor_), color(0));
+  foundation::writeProperties(*this, bag);
 }
 
 // Values go straight into storage except MouseIcon, Speed (so a stored speed
@@ -202,22 +168,12 @@ void skShapePad::onReadProperties(foundation::PropertyBag& bag) {
   Image1_ = bag.readPicture("Skin");
   style_ = bag.readInt32("Style", StyleNormal);
   caption_ = bag.readString("Caption", "");
-  listenedFont_ = bag.readFont("Font", site().ambient().font());
-  fontSubscription_.reset();
-  if (listenedFont_)
-    fontSubscription_ =
-        listenedFont_->listen([this](const std::string&) { onListenedFontChanged(); });
-  surface.setFont(listenedFont_);
+  surface.setFont(readListenedFont(bag));
   autoSize();
   surface.setMaskPicture(cellPicture(CellNormal));
   setEnabled(bag.readBool("Enabled", true));
   disableCaptionColor_ = bag.readColor("DisableCaptionColor", 0);
   foreColor_ = bag.readColor("ForeColor", 0);
-}
-
-// The listened font changed an attribute: give it to the surface again.
-void skShapePad::onListenedFontChanged() {
-  if (attached()) setFont(listenedFont_);
 }
 
 }  // namespace skShapePadLib

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "control_testing/read_sequence.h"
 #include "foundation/type_info.h"
 #include "harness.h"
 #include "host/property_store.h"
@@ -59,6 +60,14 @@ TEST(ShapePersistence, EveryKeyInOrderAndStableRoundTrip) {
   for (std::size_t i = 0; i < first.entries().size(); ++i)
     EXPECT_TRUE(first.entries()[i].second.sameAs(second.entries()[i].second))
         << first.entries()[i].first;
+}
+
+// ReadProperties is written out (Speed and Enabled through their setters,
+// the size and the mask between); it reads the keys of the class table, in
+// its read order, with its defaults.
+TEST(ShapePersistence, ReadSequenceAgreesWithTheClassTable) {
+  Harness h;
+  EXPECT_EQ(control_testing::readSequenceMismatch(Harness::control(h.place("s", kRect))), "");
 }
 
 TEST(ShapePersistence, EmptyBagGivesTheDefaults) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "control_testing/read_sequence.h"
 #include "foundation/type_info.h"
 #include "harness.h"
 #include "host/property_store.h"
@@ -113,6 +114,14 @@ TEST(TickPersistence, LoadedFontIsListenedTo) {
   placed.Font()->setSize(18.0);
   EXPECT_EQ(changed, (std::vector<std::string>{"c.Font"}));
   EXPECT_EQ(loaded.Font()->size(), 18.0);
+}
+
+// ReadProperties is written out (setters and layout run between its keys); it
+// reads the keys of the class table, in its read order, with its defaults.
+TEST(TickPersistence, ReadSequenceAgreesWithTheClassTable) {
+  Harness h;
+  auto& placed = Harness::control(h.place("c", gfx::Rect::xywh(10, 10, 100, 20)));
+  EXPECT_EQ(control_testing::readSequenceMismatch(placed), "");
 }
 
 TEST(TickTypeInfo, NamesIdsAndEnumerations) {

@@ -89,10 +89,12 @@ class ClassBuilder {
     info_.eventInterface = "__" + info_.name;
   }
 
-  // get/let (or get/set for pictures, fonts and objects)
-  template <class T, class S>
-  ClassBuilder& prop(std::string name, DispId id, T (C::*get)() const, void (C::*set)(S),
+  // get/let (or get/set for pictures, fonts and objects). The accessors may
+  // be members of a base of C (a shared base or mixin).
+  template <class T, class S, class B, class B2>
+  ClassBuilder& prop(std::string name, DispId id, T (B::*get)() const, void (B2::*set)(S),
                      std::string enumName = {}) {
+    static_assert(std::is_base_of_v<B, C> && std::is_base_of_v<B2, C>, "not a member of the class");
     using V = std::remove_cvref_t<S>;
     static_assert(std::is_same_v<std::remove_cvref_t<T>, V>, "getter and setter types differ");
     PropertyInfo p = base<V>(std::move(name), id, std::move(enumName));
@@ -106,9 +108,10 @@ class ClassBuilder {
     info_.properties.push_back(std::move(p));
     return *this;
   }
-  template <class T>
-  ClassBuilder& getOnly(std::string name, DispId id, T (C::*get)() const,
+  template <class T, class B>
+  ClassBuilder& getOnly(std::string name, DispId id, T (B::*get)() const,
                         std::string enumName = {}) {
+    static_assert(std::is_base_of_v<B, C>, "not a member of the class");
     using V = std::remove_cvref_t<T>;
     PropertyInfo p = base<V>(std::move(name), id, std::move(enumName));
     p.access = kGet;
@@ -118,8 +121,9 @@ class ClassBuilder {
     info_.properties.push_back(std::move(p));
     return *this;
   }
-  template <class S>
-  ClassBuilder& letOnly(std::string name, DispId id, void (C::*set)(S)) {
+  template <class S, class B>
+  ClassBuilder& letOnly(std::string name, DispId id, void (B::*set)(S)) {
+    static_assert(std::is_base_of_v<B, C>, "not a member of the class");
     using V = std::remove_cvref_t<S>;
     PropertyInfo p = base<V>(std::move(name), id, {});
     p.access = isObject<V>() ? kSet : kLet;
@@ -148,6 +152,37 @@ class ClassBuilder {
     return *this;
   }
 
+  // Persistence of the property added last, under its own name: its places
+  // in the write and read orders and the bag default (of the property's own
+  // type). `init` stores the initial value of InitProperties without side
+  // effects; leave it out for a property a new control leaves as it is.
+  template <class V>
+  ClassBuilder& saved(int writeOrder, int readOrder, V bagDefault,
+                      std::function<void(C&)> init = {}) {
+    const Variant def = toVariant(std::move(bagDefault));
+    return savedAs(info_.properties.back().name, writeOrder, readOrder, lastGetter(),
+                   [def](C&) { return def; }, std::move(init));
+  }
+  // ... with a default that depends on the instance (the ambient font).
+  ClassBuilder& savedWithDefault(int writeOrder, int readOrder, std::function<Variant(C&)> bagDefault,
+                                 std::function<void(C&)> init = {}) {
+    return savedAs(info_.properties.back().name, writeOrder, readOrder, lastGetter(),
+                   std::move(bagDefault), std::move(init));
+  }
+  // A key of the bag that is no property of the interface.
+  ClassBuilder& savedAs(std::string key, int writeOrder, int readOrder, std::function<Variant(C&)> value,
+                        std::function<Variant(C&)> bagDefault, std::function<void(C&)> init = {}) {
+    PersistInfo p;
+    p.key = std::move(key);
+    p.writeOrder = writeOrder;
+    p.readOrder = readOrder;
+    p.value = [value = std::move(value)](Object& o) { return value(static_cast<C&>(o)); };
+    p.bagDefault = [def = std::move(bagDefault)](Object& o) { return def(static_cast<C&>(o)); };
+    if (init) p.init = [init = std::move(init)](Object& o) { init(static_cast<C&>(o)); };
+    info_.persisted.push_back(std::move(p));
+    return *this;
+  }
+
   ClassBuilder& method(std::string name, DispId id, std::vector<ParamInfo> params,
                        VarType result,
                        std::function<Variant(C&, std::vector<Variant>&)> body) {
@@ -163,6 +198,12 @@ class ClassBuilder {
     info_.events.push_back({std::move(name), id, std::move(params)});
     return *this;
   }
+
+  // KeyDown, KeyPress, KeyUp, MouseDown, MouseMove, MouseUp, in that order,
+  // with their by-reference parameters and the ids of the control's event
+  // enumeration E (EvKeyDown, ...).
+  template <class E>
+  ClassBuilder& keyAndMouseEvents();
 
   ClassBuilder& enumeration(std::string name,
                             std::vector<std::pair<std::string, std::int32_t>> members) {
@@ -196,6 +237,9 @@ class ClassBuilder {
     p.enumName = std::move(enumName);
     return p;
   }
+  std::function<Variant(C&)> lastGetter() const {
+    return [get = info_.properties.back().get](C& c) { return get(c, {}); };
+  }
   static std::int32_t indexArg(const std::vector<Variant>& ix) {
     if (ix.size() != 1) throw DispatchError(kErrWrongArgCount, "Wrong number of arguments");
     return ix[0].toInt32();
@@ -218,5 +262,16 @@ inline std::vector<ParamInfo> keyEventParams() {
   return {byRef("KeyCode", VarType::I2), byRef("Shift", VarType::I2)};
 }
 inline std::vector<ParamInfo> keyPressParams() { return {byRef("KeyAscii", VarType::I2)}; }
+
+template <class C>
+template <class E>
+ClassBuilder<C>& ClassBuilder<C>::keyAndMouseEvents() {
+  return event("KeyDown", E::EvKeyDown, keyEventParams())
+      .event("KeyPress", E::EvKeyPress, keyPressParams())
+      .event("KeyUp", E::EvKeyUp, keyEventParams())
+      .event("MouseDown", E::EvMouseDown, mouseEventParams())
+      .event("MouseMove", E::EvMouseMove, mouseEventParams())
+      .event("MouseUp", E::EvMouseUp, mouseEventParams());
+}
 
 }  // namespace foundation

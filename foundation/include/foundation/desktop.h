@@ -58,6 +58,9 @@ class Desktop {
   virtual int messageBox(Hwnd owner, std::string_view text, std::string_view title,
                          std::uint32_t style) = 0;
 
+  // --- the clock timers run on, milliseconds
+  virtual std::uint64_t now() const = 0;
+
   // --- date (days since 1899-12-30, as Variant dates) and screen
   virtual double today() const = 0;    // the whole day
   virtual double nowDate() const = 0;  // today with the time of day

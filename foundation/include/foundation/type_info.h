@@ -48,6 +48,21 @@ struct PropertyInfo {
   std::function<void(Object&, const std::vector<Variant>& index, const Variant&)> put;  // let/set
 };
 
+// How a property (or a key of the bag alone, such as "AccessKey") is kept in
+// the property bag: declared once beside its dispatch entry, it gives
+// WriteProperties and InitProperties (foundation/persistence.h) and the read
+// sequence a control writes out must agree with it.
+struct PersistInfo {
+  std::string key;
+  int writeOrder = 0;  // place in the order of WriteProperties
+  int readOrder = 0;   // place in the order of ReadProperties
+  std::function<Variant(Object&)> value;       // what is written
+  std::function<Variant(Object&)> bagDefault;  // the default handed to the bag
+  // InitProperties: stores the initial value without side effects; empty
+  // for a property a new control leaves as it is.
+  std::function<void(Object&)> init;
+};
+
 struct MethodInfo {
   std::string name;
   DispId id = 0;
@@ -76,6 +91,7 @@ struct ClassInfo {
   std::vector<MethodInfo> methods;
   std::vector<EventInfo> events;
   std::vector<EnumInfo> enums;
+  std::vector<PersistInfo> persisted;  // in declaration order; see writeOrder/readOrder
   bool isContainer = false;      // other controls may be placed on it
   // Makes a new instance (controls only).
   std::function<std::shared_ptr<Control>()> create;

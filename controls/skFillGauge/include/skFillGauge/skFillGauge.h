@@ -13,8 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/control.h"
-#include "foundation/font.h"
+#include "foundation/surface_control.h"
 #include "gfx/dc.h"
 #include "gfx/picture.h"
 
@@ -43,17 +42,15 @@ inline constexpr int kCellHeight = 10;
 inline constexpr int kFrameTop = 60;
 inline constexpr int kBlockWidth = 5;
 
-class skFillGauge final : public foundation::Control {
+class skFillGauge final : public foundation::SurfaceControl {
  public:
   skFillGauge();
   ~skFillGauge() override;
   const foundation::ClassInfo& classInfo() const override;
 
   // --- properties, in the order of the type library ---------------------------------
-  bool Enabled() const;
-  void setEnabled(bool v);
-  foundation::FontPtr Font() const;
-  void setFont(foundation::FontPtr font);
+  // Enabled, Font, MouseIcon and MousePointer come from SurfaceControl (the
+  // picture does not change with the enabled state).
   std::int32_t max() const { return max_; }
   void setMax(std::int32_t v);
   std::int32_t Min() const { return min_; }
@@ -70,10 +67,6 @@ class skFillGauge final : public foundation::Control {
   void setSkin(foundation::PicturePtr p);
   std::int32_t BarSpace() const { return barSpace_; }
   void setBarSpace(std::int32_t n);
-  foundation::PicturePtr MouseIcon() const;
-  void setMouseIcon(foundation::PicturePtr p);
-  std::int16_t MousePointer() const;
-  void setMousePointer(std::int16_t v);
 
   // --- notifications from the container ---------------------------------------------------
   void onInitProperties() override;
@@ -96,6 +89,8 @@ class skFillGauge final : public foundation::Control {
   const gfx::Bitmap* blocks() const { return blockBuffer ? blockBuffer->bitmap().get() : nullptr; }
 
  private:
+  friend const foundation::ClassInfo& skFillGaugeClassInfo();
+  static foundation::ClassInfo describe();
   void PaintFrame();
   void BuildBlocks();
   void PaintValue(std::int32_t v);

@@ -14,8 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/control.h"
-#include "foundation/font.h"
+#include "foundation/surface_control.h"
 #include "gfx/geometry.h"
 
 namespace skGroupPanelLib {
@@ -44,33 +43,26 @@ inline constexpr foundation::OleColor kDefaultCaptionColor = 0x80000012;  // but
 inline constexpr gfx::Point kCaptionAt{10, 0};
 inline constexpr int kRoundCorner = 10;
 
-class skGroupPanel final : public foundation::Control {
+class skGroupPanel final : public foundation::SurfaceControl {
  public:
   skGroupPanel();
   ~skGroupPanel() override;
   const foundation::ClassInfo& classInfo() const override;
 
   // --- properties, in the order of the type library ----------------------------------
-  bool Enabled() const;
+  // Enabled, BackColor and Font also reach the caption label; ForeColor,
+  // MouseIcon and MousePointer pass through (SurfaceControl).
   void setEnabled(bool e);
-  foundation::OleColor BackColor() const;
   void setBackColor(foundation::OleColor c);
-  foundation::OleColor ForeColor() const;
-  void setForeColor(foundation::OleColor c);
   const std::string& Caption() const { return labCaption.caption; }
   void setCaption(std::string t);
   foundation::OleColor CaptionColor() const { return labCaption.foreColor; }
   void setCaptionColor(foundation::OleColor c);
-  foundation::FontPtr Font() const;
   void setFont(foundation::FontPtr font);
   std::int16_t OLEDropMode() const { return oleDropMode_; }
   void setOLEDropMode(std::int16_t v);
   std::int16_t BorderStyle() const { return borderStyle_; }
   void setBorderStyle(std::int16_t v);
-  foundation::PicturePtr MouseIcon() const;
-  void setMouseIcon(foundation::PicturePtr p);
-  std::int16_t MousePointer() const;
-  void setMousePointer(std::int16_t v);
 
   // --- notifications from the container ----------------------------------------------------
   void onInitProperties() override;
@@ -90,6 +82,9 @@ class skGroupPanel final : public foundation::Control {
   bool captionVisible() const { return labCaption.visible; }
 
  private:
+  friend const foundation::ClassInfo& skGroupPanelClassInfo();
+  static foundation::ClassInfo describe();
+  void surfaceChanged(foundation::SurfaceProperty what) override;
   // The windowless caption label: drawn by the frame's paint, last.
   struct Label {
     std::string caption;

@@ -12,9 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/control.h"
-#include "foundation/font.h"
-#include "foundation/timer.h"
+#include "foundation/hover.h"
+#include "foundation/surface_control.h"
 #include "gfx/picture.h"
 
 namespace skPushPadLib {
@@ -74,21 +73,17 @@ enum EventId : foundation::DispId {
   EvMouseUp = 10,
 };
 
-class skPushPad final : public foundation::Control {
+class skPushPad final : public foundation::SurfaceControl {
  public:
   skPushPad();
   ~skPushPad() override;
   const foundation::ClassInfo& classInfo() const override;
 
-  // --- properties, in the order of the type library ---------------------------
-  bool Enabled() const;
-  void setEnabled(bool v);
-  foundation::FontPtr Font() const;
-  void setFont(foundation::FontPtr font);
+  // --- properties, in the order of the type library (Enabled, Font, hDC,
+  // hWnd, MouseIcon and MousePointer come from SurfaceControl) --------------------
+  void setEnabled(bool v);  // paints before the surface changes
   const std::string& Caption() const { return caption_; }
   void setCaption(std::string v);
-  std::int32_t hdc() const;
-  std::int32_t hwnd() const;
   foundation::PicturePtr Picture() const { return picture_; }
   void setPicture(foundation::PicturePtr p);
   std::int32_t TextAlignment() const { return textAlignment_; }
@@ -113,10 +108,6 @@ class skPushPad final : public foundation::Control {
   void setMaskColor(foundation::OleColor v);
   bool FocusRectEffect() const { return focusRectEffect_; }
   void setFocusRectEffect(bool v);
-  foundation::PicturePtr MouseIcon() const;
-  void setMouseIcon(foundation::PicturePtr p);
-  std::int16_t MousePointer() const;
-  void setMousePointer(std::int16_t v);
   void setValue(bool v);  // let only
   bool HasFocusBackground() const { return hasFocusBackground_; }
   void setHasFocusBackground(bool v);
@@ -126,7 +117,6 @@ class skPushPad final : public foundation::Control {
   void setCaptionShadowColor(foundation::OleColor v);
 
   // --- notifications from the container -----------------------------------------
-  void onInitialize() override;
   void onInitProperties() override;
   void onReadProperties(foundation::PropertyBag& bag) override;
   void onWriteProperties(foundation::PropertyBag& bag) override;
@@ -162,9 +152,9 @@ class skPushPad final : public foundation::Control {
     paint(state_);
   }
 
-  // behaviour
-  void hoverTick();
-  void onListenedFontChanged();
+  friend const foundation::ClassInfo& skPushPadClassInfo();
+  static foundation::ClassInfo describe();
+  void surfaceChanged(foundation::SurfaceProperty what) override;
 
   // painting: paint(s) stores s and draws the four layers
   void paint(std::int32_t s);
@@ -198,12 +188,10 @@ class skPushPad final : public foundation::Control {
 
   // constituents
   foundation::PicturePtr imgGroundBack_;  // the skin holder
-  foundation::Timer Timer1;               // the hover timer, 30 ms
+  foundation::HoverTracker hover_;        // Timer1, 30 ms, and the pressed flag
 
   // private state
   std::int32_t state_ = StateNormal;
-  bool pointerOutside_ = true;
-  bool pressed_ = false;
   bool focused_ = false;
   std::int32_t cellWidth_ = 0;
   std::int32_t cellHeight_ = 0;
@@ -214,8 +202,6 @@ class skPushPad final : public foundation::Control {
   std::int32_t textHeight_ = 0;
   gfx::Rect textRect_{};
   std::int32_t externalLeading_ = 0;
-  foundation::FontPtr listenedFont_;
-  std::shared_ptr<foundation::Font::Subscription> fontSubscription_;
 };
 
 // The class as hosts register it: properties with ids and accessors, events

@@ -16,8 +16,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/control.h"
+#include "foundation/surface_control.h"
 #include "foundation/font.h"
+#include "foundation/hover.h"
 #include "foundation/timer.h"
 #include "gfx/dc.h"
 #include "gfx/picture.h"
@@ -57,32 +58,23 @@ enum EventId : foundation::DispId {
   EvMouseLeave = 10,
 };
 
-class skShapePad final : public foundation::Control {
+class skShapePad final : public foundation::SurfaceControl {
  public:
   skShapePad();
   ~skShapePad() override;
   const foundation::ClassInfo& classInfo() const override;
 
   // --- properties and methods, in the order of the type library ------------------
-  foundation::OleColor BackColor() const;
-  void setBackColor(foundation::OleColor v);
-  bool Enabled() const;
+  // BackColor, Enabled, MouseIcon, MousePointer, BackStyle and Font come
+  // from SurfaceControl.
   void setEnabled(bool v);
   void Refresh();
   foundation::OleColor MaskColor() const;
   void setMaskColor(foundation::OleColor v);
-  foundation::PicturePtr MouseIcon() const;
-  void setMouseIcon(foundation::PicturePtr p);
-  std::int16_t MousePointer() const;
-  void setMousePointer(std::int16_t v);
-  std::int16_t BackStyle() const;
-  void setBackStyle(std::int16_t v);
   std::int32_t Speed() const { return speed_; }
   void setSpeed(std::int32_t v);
   std::int32_t FrameCount() const { return frameCount_; }
   void setFrameCount(std::int32_t v);
-  foundation::FontPtr Font() const;
-  void setFont(foundation::FontPtr font);
   std::string AccessKey() const;
   void setAccessKey(std::string v);
   foundation::PicturePtr Skin() const { return Image1_; }
@@ -123,10 +115,14 @@ class skShapePad final : public foundation::Control {
 
  private:
   // behaviour
-  void hoverTick();
+  void showHoverFace();
+  void showTickFace();
+  void showNormalFace();
   void startFade(std::int32_t from, std::int32_t to);
   void stopFade();
-  void onListenedFontChanged();
+  void surfaceChanged(foundation::SurfaceProperty what) override;
+  friend const foundation::ClassInfo& skShapePadClassInfo();
+  static foundation::ClassInfo describe();
 
   // faces
   void autoSize();
@@ -147,19 +143,16 @@ class skShapePad final : public foundation::Control {
 
   // constituents
   foundation::PicturePtr Image1_;  // the skin holder
-  foundation::Timer Timer1;        // the hover timer, 10 ms
+  foundation::HoverTracker hover_;  // Timer1, 10 ms, and the mouse-down flag
   foundation::Timer timAni;        // fade steps and animation frames, Speed ms
 
   // private state
   std::int32_t state_ = StateNormal;
-  bool mouseDown_ = false;
   std::int32_t frame_ = 0;
   std::uint8_t alpha_ = 0;
   std::int32_t fadeFrom_ = CellNormal;
   std::int32_t fadeTo_ = CellNormal;
   std::int32_t shownCell_ = -1;  // the cell the face shows; -1 for a fade picture
-  foundation::FontPtr listenedFont_;
-  std::shared_ptr<foundation::Font::Subscription> fontSubscription_;
 };
 
 // The class as hosts register it: properties with ids and accessors, the
