@@ -15,11 +15,7 @@ namespace {
 
 // The one rounding rule, kept inside a range no drawing operation can
 // overflow with; a quotient that is not a number counts as 0.
-int R(double v) {
-  constexpr double kFar = 1 << 24;
-  if (std::isnan(v)) return 0;
-  return gfx::roundHalfEven(std::clamp(v, -kFar, kFar));
-}
+int R(double v) { return gfx::roundClamped(v); }
 
 // Columns of a colour cell: pale, medium, full.
 constexpr int kPaleX = 0;

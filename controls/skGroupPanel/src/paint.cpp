@@ -7,6 +7,7 @@
 
 #include "foundation/color.h"
 #include "gfx/draw.h"
+#include "gfx/dc_state.h"
 #include "skGroupPanel/skGroupPanel.h"
 #include "text/draw_text.h"
 
@@ -14,50 +15,12 @@ namespace skGroupPanelLib {
 
 namespace {
 
-int R(double v) {
-  constexpr double kFar = 1 << 24;
-  return gfx::roundHalfEven(std::clamp(v, -kFar, kFar));
-}
+int R(double v) { return gfx::roundClamped(v); }
 
 // The label's text: prefix processing on, lines broken only where the
 // caption breaks them.
 constexpr unsigned kLabelFormat = text::DT_LEFT | text::DT_NOCLIP;
 
-// Puts back what a paint selects into the context.
-class DcStateGuard {
- public:
-  explicit DcStateGuard(gfx::Dc& dc)
-      : dc_(dc), textColor_(dc.textColor()), bkMode_(dc.bkMode()) {}
-  ~DcStateGuard() {
-    if (pen_) dc_.selectPen(std::move(pen_));
-    if (brush_) dc_.selectBrush(std::move(brush_));
-    if (fontSelected_) dc_.selectFont(std::move(font_));  // may be null: the default font
-    dc_.setTextColor(textColor_);
-    dc_.setBkMode(bkMode_);
-  }
-  DcStateGuard(const DcStateGuard&) = delete;
-  DcStateGuard& operator=(const DcStateGuard&) = delete;
-  void pen(gfx::PenPtr p) { keep(pen_, dc_.selectPen(std::move(p))); }
-  void brush(gfx::BrushPtr b) { keep(brush_, dc_.selectBrush(std::move(b))); }
-  void font(gfx::FontObjectPtr f) {
-    gfx::FontObjectPtr previous = dc_.selectFont(std::move(f));
-    if (!fontSelected_) font_ = std::move(previous);
-    fontSelected_ = true;
-  }
-
- private:
-  template <class P>
-  static void keep(P& slot, P previous) {
-    if (!slot) slot = std::move(previous);
-  }
-  gfx::Dc& dc_;
-  gfx::Rgb textColor_;
-  gfx::BkMode bkMode_;
-  gfx::PenPtr pen_;
-  gfx::BrushPtr brush_;
-  gfx::FontObjectPtr font_;
-  bool fontSelected_ = false;
-};
 
 }  // namespace
 
@@ -70,7 +33,7 @@ void skGroupPanel::onPaint() {
     const int bottom = R(surface.scaleHeight());
     gfx::fillRect(dc, {0, 0, right, bottom}, gfx::Brush(foundation::translateColor(BackColor())));
     const int top = R(static_cast<double>(surface.textHeight(labCaption.caption)) / 2);
-    DcStateGuard guard(dc);
+    gfx::DcStateGuard guard(dc);
     guard.pen(std::make_shared<gfx::Pen>(gfx::PenStyle::Solid, 1,
                                          foundation::translateColor(ForeColor())));
     guard.brush(gfx::Brush::stockHollow());
@@ -93,7 +56,7 @@ void skGroupPanel::paintCaption(gfx::Dc& dc) {
   const gfx::Rect r = captionRect();
   if (r.empty()) return;
   gfx::fillRect(dc, r, gfx::Brush(foundation::translateColor(labCaption.backColor)));
-  DcStateGuard guard(dc);
+  gfx::DcStateGuard guard(dc);
   guard.font(labCaption.font->textFont());
   dc.setBkMode(gfx::BkMode::Transparent);
   const auto draw = [&](gfx::Rect at, gfx::Rgb colour) {

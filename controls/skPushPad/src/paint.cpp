@@ -10,6 +10,7 @@
 #include "foundation/helpers.h"
 #include "gfx/draw.h"
 #include "gfx/transparent.h"
+#include "gfx/dc_state.h"
 #include "skPushPad/skPushPad.h"
 #include "text/draw_text.h"
 
@@ -19,30 +20,9 @@ namespace {
 
 // R(v): the one rounding rule, kept inside a range that no drawing operation
 // can overflow with, whatever the stored values are.
-int R(double v) {
-  constexpr double kFar = 1 << 24;
-  return gfx::roundHalfEven(std::clamp(v, -kFar, kFar));
-}
+int R(double v) { return gfx::roundClamped(v); }
 
 constexpr std::uint8_t kFadeAlpha = 80;  // the disabled picture at about 31 %
-
-// Puts the colour and background mode of a context back as they were.
-class TextStateGuard {
- public:
-  explicit TextStateGuard(gfx::Dc& dc)
-      : dc_(dc), color_(dc.textColor()), mode_(dc.bkMode()) {}
-  ~TextStateGuard() {
-    dc_.setTextColor(color_);
-    dc_.setBkMode(mode_);
-  }
-  TextStateGuard(const TextStateGuard&) = delete;
-  TextStateGuard& operator=(const TextStateGuard&) = delete;
-
- private:
-  gfx::Dc& dc_;
-  gfx::Rgb color_;
-  gfx::BkMode mode_;
-};
 
 }  // namespace
 
@@ -252,7 +232,7 @@ bool skPushPad::paintCaption(Frame& f) {
     textRect_ = r;
   }
 
-  const TextStateGuard keep(f.dc);
+  const gfx::DcStateGuard keep(f.dc);
   f.dc.setBkMode(gfx::BkMode::Transparent);  // the skin shows between the letters
   const bool known = f.s >= 0 && f.s < kSkinCells;
   const std::int32_t shadowBit = known ? 1 << f.s : 0;

@@ -50,19 +50,7 @@ inline foundation::PicturePtr solidPicture(int w, int h, gfx::Rgb c) {
 
 using control_testing::testFont;
 
-inline std::string formatArg(const foundation::Variant& v) {
-  switch (v.type()) {
-    case foundation::VarType::Bool: return v.toBool() ? "True" : "False";
-    case foundation::VarType::R4:
-    case foundation::VarType::R8: {
-      std::ostringstream s;
-      s << v.toDouble();
-      return s.str();
-    }
-    case foundation::VarType::String: return "\"" + v.toString() + "\"";
-    default: return v.toString();
-  }
-}
+using control_testing::formatArg;
 
 inline host::FormOptions pushPadForm() {
   host::FormOptions options;

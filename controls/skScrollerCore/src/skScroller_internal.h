@@ -13,11 +13,7 @@ namespace skScroller {
 // The one rounding rule (halves to even) for pixel positions, kept inside a
 // range no drawing operation can overflow with; a quotient that is not a
 // number (a range of zero) counts as 0.
-inline std::int32_t R(double v) {
-  constexpr double kFar = 1 << 24;
-  if (std::isnan(v)) return 0;
-  return gfx::roundHalfEven(std::clamp(v, -kFar, kFar));
-}
+inline std::int32_t R(double v) { return gfx::roundClamped(v); }
 
 // The same rule for a value of the range, kept inside 32 bits.
 inline std::int32_t roundValue(double v) {
