@@ -1002,6 +1002,11 @@ LResult Edit::proc(Hwnd h, Msg m, WParam w, LParam l) {
       return 0;
     case WM_LBUTTONDBLCLK: {
       checkLayout();
+      {
+        // Quick clicks on a bar are presses each (an arrow clicked twice scrolls twice).
+        const gfx::Point at = pointFromParam(l);
+        if (vTrack_->press(at) || hTrack_->press(at) || corner().contains(at)) return 0;
+      }
       const std::size_t p = snap(posFromPoint(pointFromParam(l)));
       const std::size_t line = text_.lineFromChar(p);
       const std::size_t start = text_.lineStart(line);
