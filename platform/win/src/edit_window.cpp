@@ -49,6 +49,7 @@ struct UndoRecord {
   std::size_t inserted = 0;  // characters now at pos that undo removes
   std::string removed;       // what undo puts back
   bool typing = false;       // characters typed one after another merge
+  bool erasing = false;      // so do Backspace and Delete pressed one after another
 };
 
 class Edit : public std::enable_shared_from_this<Edit> {
@@ -95,7 +96,7 @@ class Edit : public std::enable_shared_from_this<Edit> {
   std::size_t snap(std::size_t pos) const;
   void replaceRange(std::size_t from, std::size_t to, std::string_view s);
   bool insert(std::string_view s, bool user, bool undoable, bool typing);
-  bool eraseRange(std::size_t from, std::size_t to);
+  bool eraseRange(std::size_t from, std::size_t to, bool key = false);  // key: Backspace or Delete
   bool undo();
   void setText(std::string_view s);
   void changed();
@@ -410,9 +411,18 @@ bool Edit::insert(std::string_view s, bool user, bool undoable, bool typing) {
   return true;
 }
 
-bool Edit::eraseRange(std::size_t from, std::size_t to) {
+bool Edit::eraseRange(std::size_t from, std::size_t to, bool key) {
   if (from >= to) return false;
-  undo_ = {true, from, 0, text_.substr(from, to - from), false};
+  // A key that goes on where the last one stopped joins its undo step.
+  const bool join = key && undo_.valid && undo_.erasing && undo_.inserted == 0;
+  if (join && to == undo_.pos) {  // Backspace again
+    undo_.removed.insert(0, text_.substr(from, to - from));
+    undo_.pos = from;
+  } else if (join && from == undo_.pos) {  // Delete again
+    undo_.removed += text_.substr(from, to - from);
+  } else {
+    undo_ = {true, from, 0, text_.substr(from, to - from), false, key};
+  }
   replaceRange(from, to, {});
   caret_ = anchor_ = from;
   wantX_ = -1;
@@ -637,7 +647,7 @@ void Edit::keyDown(WParam vk) {
       if (shift) ws_.sendMessage(hwnd_, WM_CUT);
       else if (readOnly()) break;
       else if (sel) ws_.sendMessage(hwnd_, WM_CLEAR);
-      else eraseRange(caret_, nextPos(caret_));
+      else eraseRange(caret_, nextPos(caret_), true);
       break;
     case VK_INSERT:
       if (shift) ws_.sendMessage(hwnd_, WM_PASTE);
@@ -666,7 +676,7 @@ void Edit::character(char32_t ch) {
     case 8:
       if (readOnly()) return;
       if (caret_ != anchor_) eraseRange(selStart(), selEnd());
-      else eraseRange(prevPos(caret_), caret_);
+      else eraseRange(prevPos(caret_), caret_, true);
       return;
     case 13:
       if (multi_) insert("\r\n", true, true, false);
