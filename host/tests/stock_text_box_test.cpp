@@ -13,6 +13,7 @@
 #include "test_control.h"
 #include "text/font.h"
 #include "win/menu.h"
+#include "win/edit.h"
 
 namespace probe {
 namespace {
@@ -165,6 +166,96 @@ TEST_F(TextBoxTest, SavesWhatDiffersAndComesBackFromAFormFile) {
   other.windows.sendKeys("^{End}~more");
   EXPECT_EQ(get(*back, "Text").toString(), "line\r\nmore");
   std::filesystem::remove_all(dir);
+}
+
+// The classic vertical bar of a multi-line box, through the pointer and the
+// clock: the thumb drags the text with it, a held arrow repeats after 400 ms
+// and then every 50 ms, a held track pages until the thumb is under the
+// pointer. 30 lines, 8 rows in view, the bar 96 high: arrows of 17, a track
+// of 62 and a thumb of 62 * 8 / 30 = 16, so 46 pixels carry 22 rows.
+TEST_F(TextBoxTest, ClassicScrollBarDragsRepeatsAndLooksPressed) {
+  struct Step {
+    char op;  // p press, m move, r release, w wait (ms)
+    int v;    // y in the box for p and m, milliseconds for w
+    long long first;  // the first visible line after the step
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const int bar = 96;
+  const std::vector<Case> cases = {
+      {"thumb drag: the text follows while dragging",
+       {{'p', 17 + 8, 0}, {'m', 17 + 8 + 23, 11}, {'m', 17 + 8 + 46, 22}, {'m', 17 + 8 + 12, 6}, {'r', 17 + 8 + 12, 6},
+        {'w', 500, 6}}},
+      {"thumb dragged past the end stops at the last page", {{'p', 17 + 8, 0}, {'m', 400, 22}, {'r', 400, 22}}},
+      {"held down arrow: one at once, then after 400 ms and every 50 ms",
+       {{'p', bar - 5, 1}, {'w', 399, 1}, {'w', 1, 2}, {'w', 100, 4}, {'r', bar - 5, 4}, {'w', 500, 4}}},
+      {"held arrow left by the pointer pauses", {{'p', bar - 5, 1}, {'m', 40, 1}, {'w', 500, 1}, {'m', bar - 5, 1},
+                                                 {'w', 50, 2}, {'r', bar - 5, 2}}},
+      {"held track pages until the thumb reaches the pointer",
+       {{'p', 52, 8}, {'w', 399, 8}, {'w', 1, 16}, {'w', 1000, 16}, {'r', 52, 16}}},
+  };
+  d.windows.setWindowPos(d.form->hwnd(), 0, 0, 0, 300, 200, win::SWP_NOMOVE | win::SWP_NOZORDER);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::PropertyStore store;
+    store.set("MultiLine", Variant(true));
+    store.set("ScrollBars", Variant(std::int16_t{2}));
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += (i ? "\r\n" : "") + std::to_string(i);
+    store.set("Text", Variant(text));
+    host::ControlSite& t = d.form->load("M", "VB.TextBox", gfx::Rect::xywh(10, 10, 100, bar), store);
+    const win::Hwnd h = t.hwnd();
+    ASSERT_EQ(d.windows.clientRect(h).height(), bar);
+    const int x = d.windows.clientRect(h).right - 8;
+    auto pointAt = [&](int y) { d.windows.inputMouseMove(d.windows.clientToScreen(h, {x, y})); };
+    for (const Step& s : c.steps) {
+      switch (s.op) {
+        case 'p': pointAt(s.v); d.press(); break;
+        case 'm': pointAt(s.v); break;
+        case 'r': pointAt(s.v); d.release(); break;
+        default: d.windows.advance(static_cast<std::uint64_t>(s.v)); break;
+      }
+      EXPECT_EQ(d.windows.sendMessage(h, win::EM_GETFIRSTVISIBLELINE), s.first) << s.op << " " << s.v;
+    }
+    EXPECT_EQ(get(t, "SelStart").toInt32(), 0);  // the bar moved neither the caret
+    d.form->destroy("M");
+  }
+}
+
+// A held arrow is drawn flat in the shadow colour with its glyph one pixel
+// right and down; released, it is raised again (white top-left edge).
+TEST_F(TextBoxTest, HeldScrollArrowLooksPressed) {
+  host::PropertyStore store;
+  store.set("MultiLine", Variant(true));
+  store.set("ScrollBars", Variant(std::int16_t{2}));
+  store.set("Text", Variant("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj"));
+  host::ControlSite& t = d.form->load("M", "VB.TextBox", gfx::Rect::xywh(10, 10, 100, 60), store);
+  const win::Hwnd h = t.hwnd();
+  const gfx::Point o = d.windows.screenToClient(d.form->hwnd(), d.windows.clientToScreen(h, {0, 0}));
+  const int left = o.x + d.windows.clientRect(h).right - win::kScrollBarSize, top = o.y;
+  // The up arrow's glyph: its apex two rows above the middle, its base of 7
+  // two rows lower.
+  const int cx = left + 8, apex = top + 8 - 2, base = top + 8 + 1;
+  d.windows.processPending();
+  EXPECT_EQ(at(left, top), 0xFFFFFFu);          // raised: the light edge
+  EXPECT_EQ(at(cx, apex), 0x000000u);           // the apex
+  EXPECT_EQ(at(cx + 4, base + 1), 0xD4D0C8u);   // below the base's right end: face
+  d.moveTo(cx, top + 8);
+  d.press();
+  d.windows.processPending();
+  EXPECT_EQ(at(left, top), 0x808080u);          // pressed: the shadow edge
+  EXPECT_EQ(at(cx, apex), 0xD4D0C8u);           // the glyph moved away ...
+  EXPECT_EQ(at(cx + 4, base + 1), 0x000000u);   // ... one right and down
+  d.moveTo(cx, top + 40);                       // off the arrow it rises
+  d.windows.processPending();
+  EXPECT_EQ(at(left, top), 0xFFFFFFu);
+  d.moveTo(cx, top + 8);
+  d.release();
+  d.windows.processPending();
+  EXPECT_EQ(at(left, top), 0xFFFFFFu);
+  EXPECT_EQ(at(cx, apex), 0x000000u);
 }
 
 }  // namespace

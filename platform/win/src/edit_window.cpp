@@ -20,6 +20,7 @@
 #include "win/edit.h"
 #include "win/edit_text.h"
 #include "win/menu.h"
+#include "win/scroll_bar.h"
 
 namespace win {
 namespace {
@@ -27,6 +28,8 @@ namespace {
 constexpr std::uint32_t kCaretTimer = 0xEC01;
 constexpr std::uint32_t kDragTimer = 0xEC02;
 constexpr std::uint32_t kDragScrollMs = 50;
+constexpr std::uint32_t kVBarTimer = 0xEC03;
+constexpr std::uint32_t kHBarTimer = 0xEC04;
 constexpr std::size_t kNoLimit = 0x7FFFFFFE;
 
 // The classic scheme's colours (0x00RRGGBB).
@@ -36,7 +39,6 @@ constexpr gfx::Rgb kHighlight = 0x0A246A;
 constexpr gfx::Rgb kHighlightText = 0xFFFFFF;
 constexpr gfx::Rgb kGrayText = 0x808080;
 constexpr gfx::Rgb kBarFace = 0xD4D0C8;
-constexpr gfx::Rgb kBarShadow = 0x808080;
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 bool isWide(char32_t c) { return c >= 0x2E80; }
@@ -47,6 +49,7 @@ struct UndoRecord {
   std::size_t inserted = 0;  // characters now at pos that undo removes
   std::string removed;       // what undo puts back
   bool typing = false;       // characters typed one after another merge
+  bool erasing = false;      // so do Backspace and Delete pressed one after another
 };
 
 class Edit : public std::enable_shared_from_this<Edit> {
@@ -93,7 +96,7 @@ class Edit : public std::enable_shared_from_this<Edit> {
   std::size_t snap(std::size_t pos) const;
   void replaceRange(std::size_t from, std::size_t to, std::string_view s);
   bool insert(std::string_view s, bool user, bool undoable, bool typing);
-  bool eraseRange(std::size_t from, std::size_t to);
+  bool eraseRange(std::size_t from, std::size_t to, bool key = false);  // key: Backspace or Delete
   bool undo();
   void setText(std::string_view s);
   void changed();
@@ -118,12 +121,12 @@ class Edit : public std::enable_shared_from_this<Edit> {
   void restartCaret();
   void invalidate() { ws_.invalidate(hwnd_); }
   void paint();
-  void drawScrollBars(gfx::Dc& dc, const gfx::Rect& client);
-  struct Bars {
-    gfx::Rect v, vThumb, h, hThumb, corner;  // empty where there is no bar
-  };
-  Bars bars();
-  bool barPress(gfx::Point p);  // a press on a bar scrolls; true when it was on one
+  void drawScrollBars(gfx::Dc& dc);
+  // The bars of a multi-line edit (empty rectangles where there is none).
+  ScrollGeometry vBar();
+  ScrollGeometry hBar();
+  gfx::Rect corner();
+  ScrollBarTracker* heldBar();  // the bar a press is held on, if any
 
   WindowSystem& ws_;
   Hwnd hwnd_ = 0;
@@ -155,6 +158,7 @@ class Edit : public std::enable_shared_from_this<Edit> {
   bool focused_ = false, caretOn_ = false, dragging_ = false, modified_ = false;
   UndoRecord undo_;
   Hwnd menu_ = 0;
+  std::unique_ptr<ScrollBarTracker> vTrack_, hTrack_;
 };
 
 // --- setup -------------------------------------------------------------------------
@@ -166,6 +170,27 @@ void Edit::init(Hwnd h) {
   text_ = EditText(multi_);
   if (ws_.style(h) & ES_PASSWORD) password_ = U'*';
   setFont(nullptr);
+  // The bars send their requests to the window's current procedure, as the
+  // platform's window bars do, so a subclass sees them.
+  std::weak_ptr<Edit> weak = weak_from_this();
+  auto tracker = [&](bool vertical) {
+    ScrollBarTracker::Hooks hooks;
+    hooks.geometry = [this, vertical] { return vertical ? vBar() : hBar(); };
+    hooks.request = [this, vertical](WParam code, long long pos) {
+      const auto hi = static_cast<WParam>(std::clamp<long long>(pos, 0, 0xFFFF));
+      ws_.sendMessage(hwnd_, vertical ? WM_VSCROLL : WM_HSCROLL, code | (hi << 16));
+    };
+    hooks.redraw = [this] { invalidate(); };
+    return std::make_unique<ScrollBarTracker>(ws_, h, vertical ? kVBarTimer : kHBarTimer, std::move(hooks),
+                                              [weak, vertical](Hwnd, std::uint32_t) {
+                                                auto e = weak.lock();
+                                                if (!e) return;
+                                                auto& t = vertical ? e->vTrack_ : e->hTrack_;
+                                                if (t) t->tick();
+                                              });
+  };
+  vTrack_ = tracker(true);
+  hTrack_ = tracker(false);
 }
 
 void Edit::setFont(const text::Font* f) {
@@ -386,9 +411,18 @@ bool Edit::insert(std::string_view s, bool user, bool undoable, bool typing) {
   return true;
 }
 
-bool Edit::eraseRange(std::size_t from, std::size_t to) {
+bool Edit::eraseRange(std::size_t from, std::size_t to, bool key) {
   if (from >= to) return false;
-  undo_ = {true, from, 0, text_.substr(from, to - from), false};
+  // A key that goes on where the last one stopped joins its undo step.
+  const bool join = key && undo_.valid && undo_.erasing && undo_.inserted == 0;
+  if (join && to == undo_.pos) {  // Backspace again
+    undo_.removed.insert(0, text_.substr(from, to - from));
+    undo_.pos = from;
+  } else if (join && from == undo_.pos) {  // Delete again
+    undo_.removed += text_.substr(from, to - from);
+  } else {
+    undo_ = {true, from, 0, text_.substr(from, to - from), false, key};
+  }
   replaceRange(from, to, {});
   caret_ = anchor_ = from;
   wantX_ = -1;
@@ -613,7 +647,7 @@ void Edit::keyDown(WParam vk) {
       if (shift) ws_.sendMessage(hwnd_, WM_CUT);
       else if (readOnly()) break;
       else if (sel) ws_.sendMessage(hwnd_, WM_CLEAR);
-      else eraseRange(caret_, nextPos(caret_));
+      else eraseRange(caret_, nextPos(caret_), true);
       break;
     case VK_INSERT:
       if (shift) ws_.sendMessage(hwnd_, WM_PASTE);
@@ -642,7 +676,7 @@ void Edit::character(char32_t ch) {
     case 8:
       if (readOnly()) return;
       if (caret_ != anchor_) eraseRange(selStart(), selEnd());
-      else eraseRange(prevPos(caret_), caret_);
+      else eraseRange(prevPos(caret_), caret_, true);
       return;
     case 13:
       if (multi_) insert("\r\n", true, true, false);
@@ -810,104 +844,52 @@ void Edit::paint() {
     }
   }
   dc->setClip(std::nullopt);
-  drawScrollBars(*dc, client);
+  drawScrollBars(*dc);
 }
 
-// The bars of a multi-line edit: arrow boxes at the ends, a track between
-// them and a thumb where the view lies.
-Edit::Bars Edit::bars() {
-  Bars r;
-  if (!multi_) return r;
+// The bars of a multi-line edit: the vertical one over the rows (a page of
+// visible rows), the horizontal one over the pixels the view may move.
+ScrollGeometry Edit::vBar() {
+  if (!multi_ || !(style() & WS_VSCROLL)) return {};
   const gfx::Rect c = ws_.clientRect(hwnd_);
-  const bool v = (style() & WS_VSCROLL) != 0, h = (style() & WS_HSCROLL) != 0;
   const int b = kEditScrollBarSize;
-  auto thumbAt = [](int from, int length, long long pos, long long range) {
-    const int t = std::max(0, length - 2 * kEditScrollBarSize - kEditScrollBarSize);
-    return from + kEditScrollBarSize + (range > 0 ? static_cast<int>(t * std::min(pos, range) / range) : 0);
-  };
-  if (v) {
-    r.v = {c.right - b, 0, c.right, c.bottom - (h ? b : 0)};
-    const std::size_t vis = visibleRows();
-    const long long range = rowCount() > vis ? static_cast<long long>(rowCount() - vis) : 0;
-    const int y = thumbAt(r.v.top, r.v.height(), static_cast<long long>(firstRow_), range);
-    r.vThumb = {r.v.left, y, r.v.right, std::min(y + b, r.v.bottom - b)};
-  }
-  if (h) {
-    r.h = {0, c.bottom - b, c.right - (v ? b : 0), c.bottom};
-    const int x = thumbAt(r.h.left, r.h.width(), xOff_, maxXOffset());
-    r.hThumb = {x, r.h.top, std::min(x + b, r.h.right - b), r.h.bottom};
-  }
-  if (v && h) r.corner = {c.right - b, c.bottom - b, c.right, c.bottom};
-  return r;
+  const std::size_t vis = visibleRows();
+  ScrollValues v;
+  v.max = rowCount() > vis ? static_cast<long long>(rowCount() - vis) : 0;
+  v.page = static_cast<long long>(vis);
+  v.pos = static_cast<long long>(firstRow_);
+  return scrollGeometry({c.right - b, 0, c.right, c.bottom - ((style() & WS_HSCROLL) ? b : 0)}, true, v);
 }
 
-bool Edit::barPress(gfx::Point p) {
-  const Bars r = bars();
+ScrollGeometry Edit::hBar() {
+  if (!multi_ || !(style() & WS_HSCROLL)) return {};
+  const gfx::Rect c = ws_.clientRect(hwnd_);
   const int b = kEditScrollBarSize;
-  const auto page = static_cast<std::ptrdiff_t>(visibleRows());
-  const int ave = std::max(1, font_->metrics().aveCharWidth);
-  if (r.v.contains(p)) {
-    if (p.y < r.v.top + b) scrollRows(-1);
-    else if (p.y >= r.v.bottom - b) scrollRows(1);
-    else if (p.y < r.vThumb.top) scrollRows(-page);
-    else if (p.y >= r.vThumb.bottom) scrollRows(page);
-    return true;
-  }
-  if (r.h.contains(p)) {
-    if (p.x < r.h.left + b) scrollX(-ave);
-    else if (p.x >= r.h.right - b) scrollX(ave);
-    else if (p.x < r.hThumb.left) scrollX(-formatRect().width());
-    else if (p.x >= r.hThumb.right) scrollX(formatRect().width());
-    return true;
-  }
-  return r.corner.contains(p);
+  ScrollValues v;
+  v.max = maxXOffset();
+  v.page = std::max(1, formatRect().width());
+  v.pos = xOff_;
+  return scrollGeometry({0, c.bottom - b, c.right - ((style() & WS_VSCROLL) ? b : 0), c.bottom}, false, v);
 }
 
-void Edit::drawScrollBars(gfx::Dc& dc, const gfx::Rect&) {
-  const Bars r = bars();
+gfx::Rect Edit::corner() {
+  if (!multi_ || (style() & (WS_VSCROLL | WS_HSCROLL)) != (WS_VSCROLL | WS_HSCROLL)) return {};
+  const gfx::Rect c = ws_.clientRect(hwnd_);
   const int b = kEditScrollBarSize;
-  const gfx::Brush face(kBarFace), shadow(kBarShadow), arrow(kWindowText), light(kWindowColor);
-  // A raised box: white top and left, grey bottom and right.
-  auto box = [&](const gfx::Rect& x) {
-    if (x.empty()) return;
-    gfx::fillRect(dc, x, face);
-    gfx::fillRect(dc, {x.left, x.top, x.right, x.top + 1}, light);
-    gfx::fillRect(dc, {x.left, x.top, x.left + 1, x.bottom}, light);
-    gfx::fillRect(dc, {x.left, x.bottom - 1, x.right, x.bottom}, shadow);
-    gfx::fillRect(dc, {x.right - 1, x.top, x.right, x.bottom}, shadow);
-  };
-  // A small triangle in the middle of a box, its apex towards (dx, dy).
-  auto triangle = [&](const gfx::Rect& x, int dx, int dy) {
-    const int cx = (x.left + x.right) / 2, cy = (x.top + x.bottom) / 2;
-    for (int i = 0; i < 4; ++i) {  // from the apex, one pixel wider to each side a row
-      if (dy) {
-        const int y = cy + dy * (2 - i);
-        gfx::fillRect(dc, {cx - i, y, cx + i + 1, y + 1}, arrow);
-      } else {
-        const int xx = cx + dx * (2 - i);
-        gfx::fillRect(dc, {xx, cy - i, xx + 1, cy + i + 1}, arrow);
-      }
-    }
-  };
-  if (!r.v.empty()) {
-    gfx::fillRect(dc, r.v, face);
-    const gfx::Rect up{r.v.left, r.v.top, r.v.right, r.v.top + b}, down{r.v.left, r.v.bottom - b, r.v.right, r.v.bottom};
-    box(up);
-    box(down);
-    triangle(up, 0, -1);
-    triangle(down, 0, 1);
-    box(r.vThumb);
-  }
-  if (!r.h.empty()) {
-    gfx::fillRect(dc, r.h, face);
-    const gfx::Rect left{r.h.left, r.h.top, r.h.left + b, r.h.bottom}, right{r.h.right - b, r.h.top, r.h.right, r.h.bottom};
-    box(left);
-    box(right);
-    triangle(left, -1, 0);
-    triangle(right, 1, 0);
-    box(r.hThumb);
-  }
-  if (!r.corner.empty()) gfx::fillRect(dc, r.corner, face);
+  return {c.right - b, c.bottom - b, c.right, c.bottom};
+}
+
+ScrollBarTracker* Edit::heldBar() {
+  if (vTrack_ && vTrack_->active()) return vTrack_.get();
+  if (hTrack_ && hTrack_->active()) return hTrack_.get();
+  return nullptr;
+}
+
+void Edit::drawScrollBars(gfx::Dc& dc) {
+  drawScrollBar(dc, vBar(), vTrack_ ? vTrack_->shownPressed() : ScrollPart::None);
+  drawScrollBar(dc, hBar(), hTrack_ ? hTrack_->shownPressed() : ScrollPart::None);
+  const gfx::Rect k = corner();
+  if (!k.empty()) gfx::fillRect(dc, k, gfx::Brush(kBarFace));
 }
 
 // --- the procedure ---------------------------------------------------------------------------
@@ -994,7 +976,11 @@ LResult Edit::proc(Hwnd h, Msg m, WParam w, LParam l) {
       return 0;
     case WM_LBUTTONDOWN: {
       checkLayout();
-      if (barPress(pointFromParam(l))) return 0;
+      {
+        const gfx::Point p = pointFromParam(l);
+        // A press on a bar scrolls; it moves neither the caret nor the focus.
+        if (vTrack_->press(p) || hTrack_->press(p) || corner().contains(p)) return 0;
+      }
       if (ws_.focus() != h) ws_.setFocus(h);
       const bool shift = (w & MK_SHIFT) != 0;
       checkLayout();
@@ -1008,14 +994,29 @@ LResult Edit::proc(Hwnd h, Msg m, WParam w, LParam l) {
       return 0;
     }
     case WM_MOUSEMOVE:
-      if (dragging_ && (w & MK_LBUTTON)) mouseTo(pointFromParam(l));
+      if (auto* bar = heldBar()) bar->move(pointFromParam(l));
+      else if (dragging_ && (w & MK_LBUTTON)) mouseTo(pointFromParam(l));
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (static_cast<Hwnd>(l) != h) {
+        if (auto* bar = heldBar()) bar->cancel();
+      }
       return 0;
     case WM_LBUTTONUP:
+      if (auto* bar = heldBar()) {
+        bar->release(pointFromParam(l));
+        return 0;
+      }
       dragging_ = false;
       ws_.killTimer(h, kDragTimer);
       return 0;
     case WM_LBUTTONDBLCLK: {
       checkLayout();
+      {
+        // Quick clicks on a bar are presses each (an arrow clicked twice scrolls twice).
+        const gfx::Point at = pointFromParam(l);
+        if (vTrack_->press(at) || hTrack_->press(at) || corner().contains(at)) return 0;
+      }
       const std::size_t p = snap(posFromPoint(pointFromParam(l)));
       const std::size_t line = text_.lineFromChar(p);
       const std::size_t start = text_.lineStart(line);
@@ -1140,9 +1141,14 @@ LResult Edit::proc(Hwnd h, Msg m, WParam w, LParam l) {
         case SB_LINEDOWN: scrollRows(1); break;
         case SB_PAGEUP: scrollRows(-page); break;
         case SB_PAGEDOWN: scrollRows(page); break;
-        case SB_THUMBPOSITION:
-          scrollRows(static_cast<std::ptrdiff_t>((w >> 16) & 0xFFFF) - static_cast<std::ptrdiff_t>(firstRow_));
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+          // The high word holds 16 bits; while the thumb is held the bar has
+          // the whole position.
+          const long long to = vTrack_->dragging() ? vTrack_->trackPos() : static_cast<long long>((w >> 16) & 0xFFFF);
+          scrollRows(static_cast<std::ptrdiff_t>(to) - static_cast<std::ptrdiff_t>(firstRow_));
           break;
+        }
         case SB_TOP: scrollRows(-static_cast<std::ptrdiff_t>(rowCount())); break;
         case SB_BOTTOM: scrollRows(static_cast<std::ptrdiff_t>(rowCount())); break;
         default: break;
@@ -1157,6 +1163,12 @@ LResult Edit::proc(Hwnd h, Msg m, WParam w, LParam l) {
         case SB_LINERIGHT: scrollX(ave); break;
         case SB_PAGELEFT: scrollX(-formatRect().width()); break;
         case SB_PAGERIGHT: scrollX(formatRect().width()); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+          const long long to = hTrack_->dragging() ? hTrack_->trackPos() : static_cast<long long>((w >> 16) & 0xFFFF);
+          scrollX(static_cast<int>(std::clamp<long long>(to, 0, 1LL << 30)) - xOff_);
+          break;
+        }
         default: break;
       }
       return 0;

@@ -109,6 +109,9 @@ TEST_F(EditTest, KeysEditTheTextAndMoveTheSelection) {
       {"undo of typing", false, "ab", {2, 2}, "xy^z", "ab", {2, 2}},
       {"undo twice redoes", false, "ab", {2, 2}, "xy^z^z", "abxy", {2, 4}},
       {"undo of a delete", false, "abc", {0, 3}, "{Del}^z", "abc", {0, 3}},
+      {"backspaces in a row are one undo step", false, "abcd", {4, 4}, "{BS}{BS}{BS}^z", "abcd", {1, 4}},
+      {"deletes in a row are one undo step", false, "abcd", {0, 0}, "{Del}{Del}{Del}^z", "abcd", {0, 3}},
+      {"backspace after a move starts a new step", false, "abcd", {4, 4}, "{BS}{Left}{BS}^z", "abc", {1, 2}},
       {"ctrl+a selects nothing unless asked", false, "abc", {1, 1}, "^a", "abc", {1, 1}},
   };
   for (const KeyCase& c : cases) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "win/scroll_bar.h"
 #include "win/window_system.h"
 
 namespace win {
@@ -32,7 +33,7 @@ inline constexpr std::uint32_t ES_WANTRETURN = 0x1000;
 // from the formatting rectangle.
 inline constexpr std::uint32_t WS_HSCROLL = 0x00100000;
 inline constexpr std::uint32_t WS_VSCROLL = 0x00200000;
-inline constexpr int kEditScrollBarSize = 17;
+inline constexpr int kEditScrollBarSize = kScrollBarSize;
 
 // Messages (the platform's numbers).
 inline constexpr Msg EM_GETSEL = 0x00B0;        // start | end << 32; wParam/lParam: optional std::uint32_t*
@@ -68,10 +69,7 @@ inline constexpr Msg EM_GETIMEMODE = 0x00E2;
 inline constexpr Msg EM_SETSELECTALLKEY = 0x00E3;  // wParam: Ctrl+A selects all
 inline constexpr Msg EM_SETNOTIFYWINDOW = 0x00E4;  // wParam: who gets WM_COMMAND (0: the parent)
 
-// Scroll requests (WM_VSCROLL, WM_HSCROLL, EM_SCROLL).
-inline constexpr WParam SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3;
-inline constexpr WParam SB_LINELEFT = 0, SB_LINERIGHT = 1, SB_PAGELEFT = 2, SB_PAGERIGHT = 3;
-inline constexpr WParam SB_THUMBPOSITION = 4, SB_TOP = 6, SB_BOTTOM = 7;
+// Scroll requests (WM_VSCROLL, WM_HSCROLL, EM_SCROLL): SB_ codes in win/scroll_bar.h.
 
 // Notifications: WM_COMMAND to the parent, wParam = code << 16, lParam = the edit.
 inline constexpr std::uint32_t EN_SETFOCUS = 0x0100;
