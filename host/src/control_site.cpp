@@ -117,6 +117,8 @@ void SiteImpl::createWindow(win::Hwnd parent, const gfx::Rect& rect) {
   sf.foreColor_ = d.foreColor;
   sf.maskColor_ = d.maskColor;
   canGetFocus_ = d.canGetFocus;
+  focusToConstituents_ = d.focusToConstituents;
+  sf.keyPreview_ = d.keyPreview;
   sf.font_ = ambient_->font();
 
   win::CreateParams p;
@@ -163,6 +165,10 @@ void SiteImpl::start(const PropertyStore* bag) {
   if (surface_->autoRedraw_ && !sameSize(surface_->backBuffer_.get(), lastSize_)) clearBackBuffer();
   notify("Resize", [&] { control_->onResize(); });
   if (state_ == State::Dead) return;
+  if (startHidden_) {
+    state_ = State::Live;
+    return;
+  }
   form_.windows().show(hwnd_, true);
   state_ = State::Live;
   notify("Show", [&] { control_->onShow(); });
@@ -283,7 +289,29 @@ foundation::Extender& SiteImpl::extender() { return *extender_; }
 foundation::Ambient& SiteImpl::ambient() { return *ambient_; }
 
 void SiteImpl::setFocus() {
-  if (hwnd_ && live()) form_.windows().setFocus(hwnd_);
+  if (!hwnd_ || !live()) return;
+  auto& ws = form_.windows();
+  // Focus already on a constituent stays there.
+  if (focusToConstituents_ && holdsWindow(ws.focus())) return;
+  ws.setFocus(hwnd_);
+}
+
+win::Hwnd SiteImpl::constituentFocusTarget() const {
+  if (!focusToConstituents_ || !hwnd_ || !live()) return 0;
+  // The window after this one in tab order, when it is one of ours.
+  const win::Hwnd next = form_.windows().nextTabStop(hwnd_, false);
+  return next && next != hwnd_ && holdsWindow(next) ? next : 0;
+}
+
+void SiteImpl::refreshTabStops() {
+  if (focusToConstituents_ && hwnd_ && live()) {
+    auto& ws = form_.windows();
+    const std::uint32_t style = ws.style(hwnd_);
+    const bool stop = canGetFocus_ && !constituentFocusTarget();
+    const std::uint32_t want = stop ? (style | win::WS_TABSTOP) : (style & ~win::WS_TABSTOP);
+    if (want != style) ws.setStyle(hwnd_, want);
+  }
+  for (const auto& c : constituents_) c->refreshTabStops();
 }
 
 void SiteImpl::raiseEvent(foundation::DispId id, std::span<Variant> args) {
@@ -299,7 +327,7 @@ void SiteImpl::raiseEvent(foundation::DispId id, std::span<Variant> args) {
   for (std::size_t i = 0; i < args.size() && i < e->params.size(); ++i)
     if (!e->params[i].byRef) byValue.emplace_back(i, args[i]);
   if (isConstituent()) {
-    if (constituentHandler_) constituentHandler_(*e, args);
+    if (constituentHandler_) constituentHandler_(*e, index_, args);
   } else if (form_.listener().event) {
     form_.listener().event(*this, *e, args);
   }
@@ -321,6 +349,7 @@ int SiteImpl::messageBox(std::string_view text, std::uint32_t style, std::string
 foundation::Desktop& SiteImpl::desktop() { return formImpl().desktop; }
 
 win::Hwnd SiteImpl::containerHwnd() const {
+  if (parentConstituent_) return parentConstituent_->hwnd_;
   if (owner_) return owner_->hwnd_;
   if (containerSite_) return containerSite_->hwnd_;
   return form_.hwnd();
@@ -336,7 +365,26 @@ std::vector<foundation::ObjectPtr> SiteImpl::containedControls() const {
 
 ControlPtr SiteImpl::createConstituent(std::string_view classId, std::string_view name,
                                        const gfx::Rect& r) {
+  return createConstituent(classId, name, r, ConstituentPlace{});
+}
+
+SiteImpl* SiteImpl::constituentSite(const ControlPtr& control) const {
+  if (!control) return nullptr;
+  for (const auto& s : constituents_)
+    if (s->control_ == control && !s->dead()) return s.get();
+  return nullptr;
+}
+
+ControlPtr SiteImpl::createConstituent(std::string_view classId, std::string_view name,
+                                       const gfx::Rect& r, const ConstituentPlace& place) {
   if (state_ == State::Dead) return nullptr;
+  SiteImpl* parent = nullptr;
+  if (place.parent) {
+    parent = constituentSite(place.parent);
+    if (!parent)
+      throw DispatchError(foundation::kErrInvalidArgument,
+                          "Invalid procedure call or argument: the parent is no constituent of " + name_);
+  }
   const foundation::ClassInfo* info = form_.registry().find(classId);
   if (!info || !info->create)
     throw DispatchError(foundation::kErrCannotCreateObject,
@@ -346,25 +394,82 @@ ControlPtr SiteImpl::createConstituent(std::string_view classId, std::string_vie
     throw DispatchError(foundation::kErrCannotCreateObject,
                         "ActiveX component can't create object: " + std::string(classId));
   auto site = std::make_shared<SiteImpl>(form_, std::string(name), *info, ctl, this, this);
-  site->createWindow(hwnd_, r);
+  site->parentConstituent_ = parent;
+  site->index_ = place.index < 0 ? -1 : place.index;
+  site->createWindow(parent ? parent->hwnd_ : hwnd_, r);
   constituents_.push_back(site);
   site->start(nullptr);
   return ctl;
 }
 
+ControlPtr SiteImpl::loadConstituentCopy(std::string_view name, std::int16_t index) {
+  if (state_ == State::Dead || index < 0) return nullptr;
+  SiteImpl* original = nullptr;
+  for (const auto& s : constituents_) {
+    if (s->dead() || s->name_ != name || s->index_ < 0) continue;
+    if (s->index_ == index) return nullptr;  // taken
+    if (!original || s->index_ < original->index_) original = s.get();
+  }
+  if (!original) return nullptr;
+  // What the copy takes over is what the original would save.
+  PropertyStore saved;
+  original->notify("WriteProperties", [&] { original->control_->onWriteProperties(saved); });
+  if (original->dead()) return nullptr;
+  ControlPtr ctl = original->info_.create ? original->info_.create() : nullptr;
+  if (!ctl) return nullptr;
+  auto site = std::make_shared<SiteImpl>(form_, original->name_, original->info_, ctl, this, this);
+  site->parentConstituent_ = original->parentConstituent_;
+  site->index_ = index;
+  site->constituentHandler_ = original->constituentHandler_;
+  site->startHidden_ = true;
+  site->createWindow(original->parentConstituent_ ? original->parentConstituent_->hwnd_ : hwnd_,
+                     original->rect());
+  constituents_.push_back(site);
+  site->start(&saved);
+  return ctl;
+}
+
+std::int16_t SiteImpl::constituentIndex(const ControlPtr& constituent) const {
+  const SiteImpl* s = constituentSite(constituent);
+  return s ? s->index_ : std::int16_t{-1};
+}
+
+foundation::Extender* SiteImpl::constituentExtender(const ControlPtr& constituent) {
+  SiteImpl* s = constituentSite(constituent);
+  return s ? s->extender_.get() : nullptr;
+}
+
 void SiteImpl::destroyConstituent(const ControlPtr& control) {
-  auto it = std::find_if(constituents_.begin(), constituents_.end(),
-                         [&](const auto& s) { return s->control_ == control; });
-  if (it == constituents_.end()) return;
-  auto site = *it;
-  constituents_.erase(it);
-  site->destroy();
+  SiteImpl* target = constituentSite(control);
+  if (!target) return;
+  // Constituents inside it go first (their windows go with its window),
+  // last made first.
+  auto inside = [&](const SiteImpl* s) {
+    for (const SiteImpl* p = s; p; p = p->parentConstituent_)
+      if (p == target) return true;
+    return false;
+  };
+  std::vector<std::shared_ptr<SiteImpl>> going;
+  for (auto it = constituents_.rbegin(); it != constituents_.rend(); ++it)
+    if (inside(it->get())) going.push_back(*it);  // the target itself comes last
+  constituents_.erase(std::remove_if(constituents_.begin(), constituents_.end(),
+                                     [&](const auto& s) { return inside(s.get()); }),
+                      constituents_.end());
+  for (const auto& s : going) s->destroy();
 }
 
 void SiteImpl::setConstituentEventHandler(const ControlPtr& constituent,
                                           ConstituentEventHandler handler) {
-  for (auto& s : constituents_)
-    if (s->control_ == constituent) s->constituentHandler_ = std::move(handler);
+  IndexedConstituentEventHandler indexed;
+  if (handler)
+    indexed = [h = std::move(handler)](const foundation::EventInfo& e, std::int16_t,
+                                       std::span<Variant> args) { h(e, args); };
+  setConstituentEventHandler(constituent, std::move(indexed));
+}
+
+void SiteImpl::setConstituentEventHandler(const ControlPtr& constituent,
+                                          IndexedConstituentEventHandler handler) {
+  if (SiteImpl* s = constituentSite(constituent)) s->constituentHandler_ = std::move(handler);
 }
 
 }  // namespace host

@@ -112,6 +112,8 @@ bool Form::Impl::keyPreview(win::Hwnd focused, win::Msg msg, win::WParam w, win:
   switch (msg) {
     case win::WM_KEYDOWN: {
       if (w == win::VK_TAB) {
+        // Controls that pass their focus on are no tab stops while they can.
+        for (const auto& placed : sites) placed->refreshTabStops();
         win::Hwnd next = ws.nextTabStop(focused, shift);
         if (next) ws.setFocus(next);
         swallowChar = '\t';

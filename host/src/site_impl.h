@@ -97,6 +97,13 @@ class SiteImpl final : public ControlSite,
   // Copies the persistent back buffer to the window surface.
   void flush();
   bool canGetFocus() const { return canGetFocus_; }
+  // The first constituent window the focus goes on to, for a control that
+  // passes its focus on; 0 when it keeps it.
+  win::Hwnd constituentFocusTarget() const;
+  // A control that passes its focus on is no tab stop while a constituent
+  // can take it; its constituents likewise.
+  void refreshTabStops();
+  std::int16_t index() const { return index_; }
   bool enabledForInput() const;
   void accessKeyPress(std::int16_t keyAscii);
 
@@ -125,9 +132,16 @@ class SiteImpl final : public ControlSite,
   std::vector<foundation::ObjectPtr> containedControls() const override;
   foundation::ControlPtr createConstituent(std::string_view classId, std::string_view name,
                                            const gfx::Rect& rect) override;
+  foundation::ControlPtr createConstituent(std::string_view classId, std::string_view name,
+                                           const gfx::Rect& rect, const ConstituentPlace& place) override;
+  foundation::ControlPtr loadConstituentCopy(std::string_view name, std::int16_t index) override;
+  std::int16_t constituentIndex(const foundation::ControlPtr& constituent) const override;
+  foundation::Extender* constituentExtender(const foundation::ControlPtr& constituent) override;
   void destroyConstituent(const foundation::ControlPtr& control) override;
   void setConstituentEventHandler(const foundation::ControlPtr& constituent,
                                   ConstituentEventHandler handler) override;
+  void setConstituentEventHandler(const foundation::ControlPtr& constituent,
+                                  IndexedConstituentEventHandler handler) override;
 
  private:
   class SurfaceImpl;
@@ -162,6 +176,10 @@ class SiteImpl final : public ControlSite,
   void focusEntered(win::Hwnd from);
   void focusLeft(win::Hwnd to);
   std::int16_t shiftState() const;
+  // The key previews of the owners of a constituent, outermost first; false
+  // when one of them swallowed the key (set it to 0).
+  bool ownersPreview(win::Msg m, std::int16_t& key, std::int16_t shift);
+  SiteImpl* constituentSite(const foundation::ControlPtr& control) const;
   Form::Impl& formImpl() const { return *form_.impl_; }
 
   Form& form_;
@@ -180,9 +198,13 @@ class SiteImpl final : public ControlSite,
   std::unique_ptr<AmbientImpl> ambient_;
   std::shared_ptr<ExtenderObject> extenderObject_;
   std::vector<std::shared_ptr<SiteImpl>> constituents_;
-  ConstituentEventHandler constituentHandler_;
+  IndexedConstituentEventHandler constituentHandler_;
+  SiteImpl* parentConstituent_ = nullptr;  // the constituent whose window holds this one's
+  std::int16_t index_ = -1;                // element of a control array; -1 none
+  bool startHidden_ = false;               // a copy in an array stays hidden until shown
 
   bool canGetFocus_ = true;
+  bool focusToConstituents_ = false;
   gfx::Size lastSize_{};
   bool clickArmed_ = false;  // a left press on this control waits for its release
   bool terminating_ = false;  // destroy() has begun: no more focus notifications

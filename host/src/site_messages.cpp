@@ -64,7 +64,7 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
       if (!enabledForInput()) return 0;
       std::int16_t b = buttonOf(m);
       if (b == 1) {
-        if (canGetFocus_ && ws.focus() != hwnd_) ws.setFocus(hwnd_);
+        if (canGetFocus_ && ws.focus() != hwnd_) setFocus();
         clickArmed_ = true;
       }
       if (!live()) return 0;
@@ -76,7 +76,7 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
       // The second press of a double click: DblClick instead of MouseDown;
       // its release gives MouseUp and no Click.
       if (!enabledForInput()) return 0;
-      if (canGetFocus_ && ws.focus() != hwnd_) ws.setFocus(hwnd_);
+      if (canGetFocus_ && ws.focus() != hwnd_) setFocus();
       clickArmed_ = false;
       if (!live()) return 0;
       notify("DblClick", [&] { c.onDblClick(); });
@@ -108,6 +108,7 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
       if (w == win::VK_MENU) return 0;  // Alt on its own is the form's, for access keys
       auto code = static_cast<std::int16_t>(w);
       std::int16_t shift = shiftState();
+      if (!ownersPreview(m, code, shift) || !live()) return 0;
       if (m == win::WM_KEYDOWN || m == win::WM_SYSKEYDOWN) notify("KeyDown", [&] { c.onKeyDown(code, shift); });
       else notify("KeyUp", [&] { c.onKeyUp(code, shift); });
       return 0;
@@ -115,11 +116,18 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
     case win::WM_CHAR: {
       if (!enabledForInput()) return 0;
       auto ascii = static_cast<std::int16_t>(w);
+      if (!ownersPreview(m, ascii, 0) || !live()) return 0;
       notify("KeyPress", [&] { c.onKeyPress(ascii); });
       return 0;
     }
     case win::WM_SETFOCUS:
-      if (live()) focusEntered(static_cast<win::Hwnd>(w));
+      if (live()) {
+        focusEntered(static_cast<win::Hwnd>(w));
+        // A control made of editors passes the focus on, after its own
+        // EnterFocus, as the platform does.
+        if (ws.focus() == hwnd_)
+          if (const win::Hwnd target = constituentFocusTarget()) ws.setFocus(target);
+      }
       return 0;
     case win::WM_KILLFOCUS:
       focusLeft(static_cast<win::Hwnd>(w));
@@ -129,6 +137,27 @@ win::LResult SiteImpl::proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam 
     default:
       return ws.defWindowProc(h, m, w, l);
   }
+}
+
+bool SiteImpl::ownersPreview(win::Msg m, std::int16_t& key, std::int16_t shift) {
+  std::vector<std::shared_ptr<SiteImpl>> owners;
+  for (SiteImpl* o = owner_; o; o = o->owner_)
+    if (o->surface_->keyPreview_) owners.push_back(o->shared_from_this());
+  for (auto it = owners.rbegin(); it != owners.rend(); ++it) {
+    SiteImpl& o = **it;
+    if (!o.live()) continue;
+    Busy keep(o);
+    auto& c = *o.control_;
+    switch (m) {
+      case win::WM_KEYDOWN:
+      case win::WM_SYSKEYDOWN: o.notify("KeyDown", [&] { c.onKeyDown(key, shift); }); break;
+      case win::WM_KEYUP:
+      case win::WM_SYSKEYUP: o.notify("KeyUp", [&] { c.onKeyUp(key, shift); }); break;
+      default: o.notify("KeyPress", [&] { c.onKeyPress(key); }); break;
+    }
+    if (key == 0) return false;
+  }
+  return true;
 }
 
 // Asked by the window system for every pointer move and every window test

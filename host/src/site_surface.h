@@ -35,6 +35,7 @@ class SiteImpl::SurfaceImpl final : public foundation::Surface {
   PicturePtr maskPicture_;
   OleColor maskColor_ = 0x00FF00FF;
   bool autoRedraw_ = false;
+  bool keyPreview_ = false;
   gfx::DcPtr dc_;
   gfx::BitmapPtr backBuffer_;  // with AutoRedraw
 
@@ -115,6 +116,8 @@ class SiteImpl::SurfaceImpl final : public foundation::Surface {
     maskColor_ = c;
     s_.updateShape();
   }
+  bool keyPreview() const override { return keyPreview_; }
+  void setKeyPreview(bool on) override { keyPreview_ = on; }
   bool autoRedraw() const override { return autoRedraw_; }
   void setAutoRedraw(bool on) override {
     if (on == autoRedraw_) return;

@@ -73,6 +73,11 @@ class Surface {
   // Turning it on starts a fresh back buffer (BackColor and Picture); turning
   // it off drops the buffer and the host asks for Paint again.
   virtual void setAutoRedraw(bool on) = 0;
+  // With the key preview on, the control's KeyDown, KeyPress and KeyUp see
+  // every key of its focused constituents first (wherever their windows are)
+  // and may change it; a key they set to 0 goes no further.
+  virtual bool keyPreview() const { return false; }
+  virtual void setKeyPreview(bool on) { (void)on; }
 
   // Repaint now: the host sends Paint.
   virtual void refresh() = 0;
@@ -152,6 +157,48 @@ class Site {
                                           ConstituentEventHandler handler) {
     (void)constituent, (void)handler;
   }
+
+  // Where a constituent goes and what it is called: inside another
+  // constituent (`parent`, e.g. a clipping panel; the rectangle is then in
+  // the parent's pixels) and as element `index` of a control array (-1: no
+  // array).
+  struct ConstituentPlace {
+    ControlPtr parent;
+    std::int16_t index = -1;
+  };
+  virtual ControlPtr createConstituent(std::string_view classId, std::string_view name,
+                                       const gfx::Rect& rect, const ConstituentPlace& place) {
+    (void)place;
+    return createConstituent(classId, name, rect);
+  }
+  // A new element `index` of the control array `name`, made as a copy of its
+  // lowest element: the same class, parent, rectangle, saved properties and
+  // event handler; hidden until shown. Null when the array has no element or
+  // the index is taken or negative.
+  virtual ControlPtr loadConstituentCopy(std::string_view name, std::int16_t index) {
+    (void)name, (void)index;
+    return nullptr;
+  }
+  // The element index of a constituent in its array; -1 when it is none.
+  virtual std::int16_t constituentIndex(const ControlPtr& constituent) const {
+    (void)constituent;
+    return -1;
+  }
+  // The container's view of a constituent (its name, position in twips of
+  // its parent, visibility); null for a control that is no constituent of
+  // this one.
+  virtual Extender* constituentExtender(const ControlPtr& constituent) {
+    (void)constituent;
+    return nullptr;
+  }
+  // The same handler told the element index of the constituent (-1 outside
+  // arrays), for controls whose arrays share one handler.
+  using IndexedConstituentEventHandler =
+      std::function<void(const EventInfo&, std::int16_t index, std::span<Variant>)>;
+  virtual void setConstituentEventHandler(const ControlPtr& constituent,
+                                          IndexedConstituentEventHandler handler) {
+    (void)constituent, (void)handler;
+  }
 };
 
 // The base of every control: notification handlers with empty defaults.
@@ -205,6 +252,10 @@ class Control : public Object {
     OleColor foreColor = 0x80000012;
     OleColor maskColor = 0x00FF00FF;
     bool canGetFocus = true;
+    // The focus the control gets goes on to its first constituent that can
+    // take it (a control made of editors); the control is then no tab stop.
+    bool focusToConstituents = false;
+    bool keyPreview = false;
   };
   virtual SurfaceDefaults surfaceDefaults() const { return {}; }
 

@@ -18,6 +18,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A control made of two probes (an array, the second a copy of the first):
+// the focus passes on to them, its key preview turns "a" into "b", and what
+// the probes raise comes to the form as Part(Index, What, First argument).
+class Pair final : public foundation::Control {
+ public:
+  enum : foundation::DispId { kKeyPress = 1, kPart = 2 };
+  static const foundation::ClassInfo& info() {
+    using foundation::VarType;
+    static const foundation::ClassInfo i =
+        foundation::ClassBuilder<Pair>("ProbeLib", "Pair")
+            .event("KeyPress", kKeyPress, foundation::keyPressParams())
+            .event("Part", kPart,
+                   {foundation::byVal("Index", VarType::I2), foundation::byVal("What", VarType::String),
+                    foundation::byVal("First", VarType::String)})
+            .build();
+    return i;
+  }
+  const foundation::ClassInfo& classInfo() const override { return info(); }
+  SurfaceDefaults surfaceDefaults() const override {
+    SurfaceDefaults d;
+    d.focusToConstituents = true;
+    d.keyPreview = true;
+    return d;
+  }
+  void onInitProperties() override {
+    auto first = site().createConstituent("Probe", "txtText", gfx::Rect::xywh(2, 2, 16, 16), {nullptr, 0});
+    site().setConstituentEventHandler(
+        first, [this](const foundation::EventInfo& e, std::int16_t index, std::span<foundation::Variant> args) {
+          std::string what = e.name;
+          std::string arg = args.empty() ? std::string("-") : args[0].toString();
+          raise(kPart, index, what, arg);
+        });
+    auto second = site().loadConstituentCopy("txtText", 1);
+    if (foundation::Extender* x = site().constituentExtender(second)) {
+      x->move(20 * 15, 2 * 15, 16 * 15, 16 * 15);
+      x->setVisible(true);
+    }
+  }
+  void onKeyPress(std::int16_t& k) override {
+    raise(kKeyPress, k);
+    if (k == 'a') k = 'b';
+  }
+};
+
 struct Result {
   int status;
   std::string log;
@@ -28,6 +72,7 @@ class Runner : public ::testing::Test {
  protected:
   Runner() {
     registry_.add(probe::Probe::info());
+    registry_.add(Pair::info());
     dir_ = fs::temp_directory_path() / ("skrun_tests_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
@@ -383,6 +428,40 @@ TEST(CompareLogs, NamesTheFirstDifference) {
   EXPECT_EQ(compareLogs("a\nb\n", "a\nc\n"), "line 2:\n  expected: b\n  printed:  c");
   EXPECT_EQ(compareLogs("a\n", "a\nb\n"), "line 2: the log goes on with \"b\"");
   EXPECT_EQ(compareLogs("a\nb\n", "a\n"), "line 2: the log ends; expected \"b\"");
+}
+
+// Focus, keys and events of a control made of constituents, from a script.
+TEST_F(Runner, AControlOfConstituentsPassesTheFocusOnAndPreviewsTheirKeys) {
+  const Result r = run(R"(form 200 100
+create p Pair at 10 10 size 60 20
+create b Probe at 100 10 size 40 20
+trace focus on
+focus p
+type "ax"
+move 35 15
+click
+key Tab
+key Tab shift
+type "a"
+)");
+  EXPECT_EQ(r.status, kRanToEnd) << r.errors;
+  const char* expected = R"(focus p
+event p.Part(0, "KeyDown", "65")
+event p.KeyPress(97)
+event p.Part(0, "KeyPress", "98")
+event p.Part(0, "KeyDown", "88")
+event p.KeyPress(120)
+event p.Part(0, "KeyPress", "120")
+event p.Part(1, "MouseDown", "1")
+event p.Part(1, "Click", "-")
+focus b
+event b.KeyDown(16, 1)
+focus p
+event p.Part(1, "KeyDown", "65")
+event p.KeyPress(97)
+event p.Part(1, "KeyPress", "98")
+)";
+  EXPECT_EQ(compareLogs(expected, r.log), "") << r.log;
 }
 
 }  // namespace
