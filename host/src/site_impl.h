@@ -36,6 +36,7 @@ struct Form::Impl {
   SiteImpl* cancelSite = nullptr;
   // Keys the preview handled whose follow-up messages it also swallows.
   std::optional<win::WParam> swallowChar;
+  bool backgroundPressed = false;  // a left press on the form itself, for its Click
   std::optional<win::WParam> swallowKeyUp;
   bool swallowSysChar = false;
   win::WParam lastSysKey = 0;
