@@ -192,5 +192,33 @@ TEST(FormFileFrame, TheFrameSettingsRoundTripAndDefaultsStayUnwritten) {
     EXPECT_THROW(parseFormText(bad, "bad.skform"), FormFileError) << bad;
 }
 
+TEST(FormFileArrays, ArraysAreJsonArraysBothWays) {
+  const auto dir = std::filesystem::temp_directory_path() / "sk_form_arrays";
+  std::filesystem::create_directories(dir);
+  PropertyStore store;
+  const foundation::Variant items = foundation::Variant::array(
+      {foundation::Variant("一"), foundation::Variant(std::int16_t{2}), foundation::Variant::color(0x8000000F),
+       foundation::Variant()});
+  store.write("Items", items, foundation::Variant());
+  savePropertyStore(store, dir / "a.skbag");
+  std::ifstream in(dir / "a.skbag");
+  std::stringstream buf;
+  buf << in.rdbuf();
+  EXPECT_NE(buf.str().find(R"("Items": [)"), std::string::npos) << buf.str();
+  PropertyStore back = parsePropertyStoreText(buf.str(), dir / "a.skbag");
+  const foundation::Variant read = back.read("Items", foundation::Variant());
+  ASSERT_EQ(read.type(), foundation::VarType::Array);
+  EXPECT_TRUE(read.sameAs(items));
+  EXPECT_EQ((*read.toArray())[2].type(), foundation::VarType::Color);
+  std::filesystem::remove_all(dir);
+
+  EXPECT_THROW(parsePropertyStoreText(R"({"format": "skbag", "version": 1, "properties": {"A": [1, [2]]}})",
+                                      "nested.skbag"),
+               FormFileError);
+  const PropertyStore empty = parsePropertyStoreText(
+      R"({"format": "skbag", "version": 1, "properties": {"A": []}})", "empty.skbag");
+  EXPECT_TRUE(empty.entries().at(0).second.toArray()->empty());
+}
+
 }  // namespace
 }  // namespace host

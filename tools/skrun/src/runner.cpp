@@ -194,6 +194,18 @@ ValueSpec parseValue(Args& a, const fs::path& dir) {
     return {ValueSpec::Plain, Variant::date(*day)};
   }
   if (sameWord(w, "picture")) return {ValueSpec::PictureFile, {}, dir / a.string("a picture file name")};
+  if (sameWord(w, "array")) {
+    // array V1 V2 ... end: plain values only, so it reads the same wherever it stands.
+    std::vector<Variant> items;
+    while (!a.takeWord("end")) {
+      if (a.done()) throw SyntaxError("array without its end");
+      ValueSpec item = parseValue(a, dir);
+      if (item.kind != ValueSpec::Plain || item.value.type() == VarType::Array)
+        throw SyntaxError("an array holds numbers, strings, True, False and dates only");
+      items.push_back(std::move(item.value));
+    }
+    return {ValueSpec::Plain, Variant::array(std::move(items))};
+  }
   if (auto n = parseNumber(w)) return {ValueSpec::Plain, n->integer ? Variant(n->i) : Variant(n->d)};
   const char c = w[0];
   if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == '&')
