@@ -192,6 +192,48 @@ TEST(FormFileFrame, TheFrameSettingsRoundTripAndDefaultsStayUnwritten) {
     EXPECT_THROW(parseFormText(bad, "bad.skform"), FormFileError) << bad;
 }
 
+// A probe whose class is invisible at run time.
+const foundation::ClassInfo& hiddenInfo() {
+  static const foundation::ClassInfo ci = [] {
+    foundation::ClassInfo c = probe::Probe::build("Hidden", false);
+    c.invisibleAtRunTime = true;
+    return c;
+  }();
+  return ci;
+}
+
+TEST_F(FormFeatures, InvisibleAtRunTimeNeverShowsAndIsAnIconAtDesignTime) {
+  registry_.add(hiddenInfo());
+  auto grey = [](ControlSite& s) {
+    foundation::letProperty(*s.extenderObject(), "BackColor", foundation::Variant(std::int32_t{0x00808080}));
+  };
+  ControlSite& run = form_->create("run", "Hidden", gfx::Rect::xywh(10, 10, 50, 50));
+  grey(run);
+  foundation::letProperty(*run.extenderObject(), "Visible", foundation::Variant(true));
+  EXPECT_FALSE(windows_.isVisible(run.hwnd()));
+  EXPECT_FALSE(foundation::getProperty(*run.extenderObject(), "Visible").toBool());
+  EXPECT_EQ(form_->compose()->pixel(30, 30) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(run.rect().width(), 50);
+  // It still works: its members answer.
+  foundation::letProperty(*run.extenderObject(), "Caption", foundation::Variant("x"));
+  EXPECT_EQ(foundation::getProperty(*run.extenderObject(), "Caption").toString(), "x");
+
+  form_->setUserMode(false);
+  ControlSite& design = form_->create("design", "Hidden", gfx::Rect::xywh(100, 10, 50, 50));
+  grey(design);
+  design.setRect(gfx::Rect::xywh(110, 20, 80, 60));
+  EXPECT_EQ(design.rect(), gfx::Rect::xywh(110, 20, 32, 32));
+  ControlSite& plain = form_->create("plain", "Probe", gfx::Rect::xywh(150, 60, 40, 30));
+  grey(plain);  // other classes are untouched at design time
+  const gfx::BitmapPtr all = form_->compose();
+  const struct {
+    int x, y;
+    std::uint32_t rgb;
+  } cases[] = {{111, 21, 0xC0C0C0}, {141, 51, 0x404040}, {117, 29, 0xFFFFE1},
+               {120, 31, 0x000080}, {145, 40, 0xFFFFFF}, {160, 70, 0x808080}};
+  for (const auto& k : cases) EXPECT_EQ(all->pixel(k.x, k.y) & 0xFFFFFF, k.rgb) << k.x << "," << k.y;
+}
+
 TEST(FormFileArrays, ArraysAreJsonArraysBothWays) {
   const auto dir = std::filesystem::temp_directory_path() / "sk_form_arrays";
   std::filesystem::create_directories(dir);

@@ -180,6 +180,10 @@ class ClassBuilder {
     info_.isContainer = true;
     return *this;
   }
+  ClassBuilder& invisibleAtRunTime() {
+    info_.invisibleAtRunTime = true;
+    return *this;
+  }
 
   ClassInfo build() {
     if constexpr (std::is_base_of_v<Control, C> && std::is_default_constructible_v<C>)
