@@ -163,9 +163,11 @@ void SiteImpl::start(const PropertyStore* bag) {
   if (surface_->autoRedraw_ && !sameSize(surface_->backBuffer_.get(), lastSize_)) clearBackBuffer();
   notify("Resize", [&] { control_->onResize(); });
   if (state_ == State::Dead) return;
+  // A class invisible at run time is never shown: no Show and no Paint.
+  const bool hidden = hiddenAtRunTime();
+  if (!hidden) form_.windows().show(hwnd_, true);
   state_ = State::Live;
-  if (hiddenAtRunTime()) return;  // never shown, so no Show and no Paint
-  form_.windows().show(hwnd_, true);
+  if (hidden) return;
   notify("Show", [&] { control_->onShow(); });
   if (state_ == State::Dead) return;
   form_.windows().invalidate(hwnd_);
