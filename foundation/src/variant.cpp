@@ -109,6 +109,7 @@ const char* typeName(VarType t) {
     case VarType::Picture: return "Picture";
     case VarType::Font: return "Font";
     case VarType::Object: return "Object";
+    case VarType::Array: return "Array";
   }
   return "Unknown";
 }
@@ -118,7 +119,7 @@ bool Variant::toBool() const {
     case VarType::Empty: return false;
     case VarType::Bool: return std::get<bool>(v_);
     case VarType::String: return numberFromString(std::get<std::string>(v_)) != 0;
-    case VarType::Picture: case VarType::Font: case VarType::Object: typeMismatch();
+    case VarType::Picture: case VarType::Font: case VarType::Object: case VarType::Array: typeMismatch();
     default: return toDouble() != 0;
   }
 }
@@ -159,7 +160,7 @@ double Variant::toDouble() const {
     case VarType::String: return numberFromString(std::get<std::string>(v_));
     case VarType::Date: return std::get<DateValue>(v_).days;
     case VarType::Color: return static_cast<double>(std::get<ColorValue>(v_).value);
-    case VarType::Picture: case VarType::Font: case VarType::Object: typeMismatch();
+    case VarType::Picture: case VarType::Font: case VarType::Object: case VarType::Array: typeMismatch();
   }
   typeMismatch();
 }
@@ -196,7 +197,7 @@ std::string Variant::toString() const {
       if (!f) typeMismatch();
       return f->name();  // the default member of a font is its name
     }
-    case VarType::Object: typeMismatch();
+    case VarType::Object: case VarType::Array: typeMismatch();
   }
   typeMismatch();
 }
@@ -268,6 +269,21 @@ ObjectPtr Variant::toObject() const {
   }
 }
 
+Variant Variant::array(std::vector<Variant> items) {
+  return Variant(std::make_shared<std::vector<Variant>>(std::move(items)));
+}
+
+ArrayPtr Variant::toArray() const {
+  switch (type()) {
+    case VarType::Empty: return std::make_shared<std::vector<Variant>>();
+    case VarType::Array: {
+      const auto& a = std::get<ArrayPtr>(v_);
+      return a ? a : std::make_shared<std::vector<Variant>>();
+    }
+    default: typeMismatch();
+  }
+}
+
 Variant Variant::convertTo(VarType t) const {
   if (t == type()) return *this;
   switch (t) {
@@ -283,6 +299,7 @@ Variant Variant::convertTo(VarType t) const {
     case VarType::Picture: return Variant(toPicture());
     case VarType::Font: return Variant(toFont());
     case VarType::Object: return Variant(toObject());
+    case VarType::Array: return Variant(toArray());
   }
   typeMismatch();
 }
@@ -324,6 +341,13 @@ bool Variant::sameAs(const Variant& other) const {
   }
   if ((a == VarType::Object || a == VarType::Font) && (b == VarType::Object || b == VarType::Font))
     return toObject() == other.toObject();
+  if (a == VarType::Array && b == VarType::Array) {
+    const ArrayPtr x = toArray(), y = other.toArray();
+    if (x->size() != y->size()) return false;
+    for (std::size_t i = 0; i < x->size(); ++i)
+      if (!(*x)[i].sameAs((*y)[i])) return false;
+    return true;
+  }
   return false;
 }
 

@@ -109,6 +109,32 @@ TEST(Variant, SameAsComparesValuesNotWidths) {
 
 // Names and the words True and False: ASCII letters without case, every
 // other byte as it is.
+TEST(Variant, ArraysAreSharedComparedByElementAndConvertOnlyToThemselves) {
+  const Variant a = Variant::array({Variant("a"), Variant(std::int32_t{2})});
+  EXPECT_EQ(a.type(), VarType::Array);
+  EXPECT_STREQ(typeName(VarType::Array), "Array");
+  // A copy is the same array, as a by-reference argument is.
+  Variant copy = a;
+  copy.toArray()->push_back(Variant(true));
+  EXPECT_EQ(a.toArray()->size(), 3u);
+  EXPECT_EQ(a.convertTo(VarType::Array).toArray(), a.toArray());
+  // Empty and a null array are empty arrays.
+  EXPECT_TRUE(Variant().toArray()->empty());
+  EXPECT_TRUE(Variant(ArrayPtr{}).toArray()->empty());
+  EXPECT_TRUE(Variant(ArrayPtr{}).sameAs(Variant::array({})));
+
+  EXPECT_TRUE(Variant::array({Variant(std::int16_t{1}), Variant("x")})
+                  .sameAs(Variant::array({Variant(1.0), Variant("x")})));
+  EXPECT_FALSE(Variant::array({Variant("x")}).sameAs(Variant::array({Variant("x"), Variant("y")})));
+  EXPECT_FALSE(Variant::array({Variant("x")}).sameAs(Variant("x")));
+
+  const std::function<void()> mismatches[] = {
+      [&] { a.toString(); }, [&] { a.toInt32(); }, [&] { a.toBool(); },   [&] { a.toDouble(); },
+      [&] { a.toObject(); }, [&] { a.toFont(); },  [&] { a.toPicture(); }, [] { Variant("a").toArray(); },
+      [] { Variant(std::int32_t{1}).convertTo(VarType::Array); }};
+  for (const auto& f : mismatches) EXPECT_EQ(errorOf(f), kErrTypeMismatch);
+}
+
 TEST(Variant, EqualsNoCaseFoldsOnlyAsciiLetters) {
   struct Case {
     const char *a, *b;

@@ -53,4 +53,32 @@ gfx::BitmapPtr composeWindow(const win::WindowSystem& ws, win::Hwnd hwnd) {
   return out;
 }
 
+bool ownedBy(const win::WindowSystem& ws, win::Hwnd hwnd, win::Hwnd top) {
+  if (!top || hwnd == top) return false;
+  // Bounded: an owner chain never loops, but a bad one must not hang us.
+  win::Hwnd h = hwnd;
+  for (int depth = 0; depth < 64 && h; ++depth) {
+    const win::Hwnd o = ws.owner(h);
+    if (!o) return false;
+    h = ws.topLevel(o);
+    if (h == top) return true;
+    if (h == hwnd) return false;
+  }
+  return false;
+}
+
+void drawOwnedWindows(const win::WindowSystem& ws, win::Hwnd top, gfx::Bitmap& out, gfx::Point screenOrigin) {
+  for (win::Hwnd h : ws.topLevelWindows()) {
+    if (h == top || !ws.isVisible(h) || !ownedBy(ws, h, top)) continue;
+    const gfx::Point at = ws.clientToScreen(h, {0, 0});
+    const gfx::Point o{at.x - screenOrigin.x, at.y - screenOrigin.y};
+    const gfx::Rect client = ws.clientRect(h);
+    const gfx::Rect clip = gfx::Rect::xywh(o.x, o.y, client.width(), client.height())
+                               .intersect(gfx::Rect{0, 0, out.width(), out.height()});
+    if (clip.empty()) continue;
+    drawWindowSurface(ws, h, out, o, clip);
+    drawWindowTree(ws, h, out, o, clip);
+  }
+}
+
 }  // namespace host

@@ -37,7 +37,7 @@ class SiteImpl::ExtenderImpl final : public foundation::Extender {
     return s_.hwnd_ && (s_.form_.windows().style(s_.hwnd_) & win::WS_VISIBLE) != 0;
   }
   void setVisible(bool v) override {
-    if (!s_.hwnd_ || v == visible()) return;
+    if (!s_.hwnd_ || v == visible() || (v && s_.hiddenAtRunTime())) return;
     s_.form_.windows().show(s_.hwnd_, v);
     if (v && s_.live()) s_.notify("Show", [&] { s_.control_->onShow(); });
   }
@@ -126,7 +126,7 @@ void SiteImpl::createWindow(win::Hwnd parent, const gfx::Rect& rect) {
   p.text = name_;
   p.style = win::WS_CHILD | (canGetFocus_ ? win::WS_TABSTOP : 0u);
   p.parent = parent;
-  p.rect = rect;
+  p.rect = iconAtDesignTime() ? gfx::Rect::xywh(rect.left, rect.top, kDesignIconSize, kDesignIconSize) : rect;
   std::weak_ptr<SiteImpl> weak = weak_from_this();
   win::WindowSystem* ws = &form_.windows();
   p.proc = [weak, ws](win::Hwnd h, win::Msg m, win::WParam w, win::LParam l) -> win::LResult {
@@ -169,8 +169,11 @@ void SiteImpl::start(const PropertyStore* bag) {
     state_ = State::Live;
     return;
   }
-  form_.windows().show(hwnd_, true);
+  // A class invisible at run time is never shown: no Show and no Paint.
+  const bool hidden = hiddenAtRunTime();
+  if (!hidden) form_.windows().show(hwnd_, true);
   state_ = State::Live;
+  if (hidden) return;
   notify("Show", [&] { control_->onShow(); });
   if (state_ == State::Dead) return;
   form_.windows().invalidate(hwnd_);
@@ -267,10 +270,14 @@ bool SiteImpl::enabledForInput() const {
 
 gfx::Rect SiteImpl::rect() const { return hwnd_ ? form_.windows().rectInParent(hwnd_) : gfx::Rect{}; }
 
-void SiteImpl::setRect(const gfx::Rect& r) {
+bool SiteImpl::hiddenAtRunTime() const { return info_.invisibleAtRunTime && ambient_->userMode(); }
+bool SiteImpl::iconAtDesignTime() const { return info_.invisibleAtRunTime && !ambient_->userMode(); }
+
+void SiteImpl::setRect(const gfx::Rect& r0) {
   if (!hwnd_ || state_ == State::Dead) return;
   Busy busy(*this);
   gfx::Rect before = rect();
+  const gfx::Rect r = iconAtDesignTime() ? gfx::Rect::xywh(r0.left, r0.top, kDesignIconSize, kDesignIconSize) : r0;
   form_.windows().moveWindow(hwnd_, r);
   handleResize();
   // A transparent control shows what lies beneath, which moved.

@@ -202,6 +202,16 @@ Form::Form(win::WindowSystem& windows, const Registry& registry, FormOptions opt
       case win::WM_PAINT:
         if (const auto& s = windows_.surface(h)) s->fill(translateColor(options_.backColor));
         return 0;
+      // The background's Click: the press and the release both on the form.
+      case win::WM_LBUTTONDOWN:
+        impl_->backgroundPressed = true;
+        return 0;
+      case win::WM_LBUTTONUP:
+        if (impl_->backgroundPressed) {
+          impl_->backgroundPressed = false;
+          raiseFormEvent("Click");
+        }
+        return 0;
       // Keys while the form itself holds the focus (no control has it): the
       // preview only sees the keys of windows below the form, so they come
       // here and get the same handling (Tab, Enter, Esc, access keys).
@@ -241,6 +251,26 @@ Form::~Form() {
 }
 
 const foundation::ClassInfo& Form::classInfo() const { return formClassInfo(); }
+
+void Form::raiseFormEvent(std::string_view event) {
+  // A copy: the handler may replace the listener.
+  if (auto handler = listener_.formEvent) {
+    try {
+      handler(*this, event);
+    } catch (const std::exception& e) {
+      impl_->warn("form event " + std::string(event) + ": " + e.what());
+    }
+  }
+}
+
+void Form::raiseLoad() { raiseFormEvent("Load"); }
+
+void Form::unload() {
+  raiseFormEvent("Unload");
+  auto sites = impl_->sites;
+  for (auto it = sites.rbegin(); it != sites.rend(); ++it) (*it)->destroy();
+  impl_->sites.clear();
+}
 
 void Form::setListener(FormListener listener) { listener_ = std::move(listener); }
 

@@ -55,6 +55,9 @@ class FileReader : public ValueReader {
         else if (k == "left") out.form.position.x = intAt(m, p);
         else if (k == "top") out.form.position.y = intAt(m, p);
         else if (k == "backColor") out.form.backColor = colorAt(m, p);
+        else if (k == "borderStyle") out.form.borderStyle = borderStyleAt(m, p);
+        else if (k == "maxButton") out.form.maxButton = boolAt(m, p);
+        else if (k == "minButton") out.form.minButton = boolAt(m, p);
         else fail(p, "unknown form member");
       }
     }
@@ -122,6 +125,12 @@ class FileReader : public ValueReader {
   int positiveAt(const Json& v, const Path& p) {
     const int n = intAt(v, p);
     if (n <= 0) fail(p, "expected a size above 0");
+    return n;
+  }
+
+  int borderStyleAt(const Json& v, const Path& p) {
+    const int n = intAt(v, p);
+    if (n < 0 || n > 5) fail(p, "expected a border style from 0 to 5");
     return n;
   }
 
@@ -197,6 +206,10 @@ void saveForm(const Form& form, const fs::path& file) {
                   {"width", o.clientSize.width},
                   {"height", o.clientSize.height},
                   {"backColor", hexColor(o.backColor)}};
+  // The frame only when it is not the default, so older files save unchanged.
+  if (o.borderStyle != FormOptions{}.borderStyle) root["form"]["borderStyle"] = o.borderStyle;
+  if (!o.maxButton) root["form"]["maxButton"] = false;
+  if (!o.minButton) root["form"]["minButton"] = false;
   Json controls = Json::array();
   for (const ControlSite* site : form.controls()) {
     Json c;

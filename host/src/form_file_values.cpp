@@ -275,7 +275,18 @@ Variant ValueReader::valueAt(const Json& v, const Path& path) {
     }
     case Json::value_t::number_float: return Variant(v.get<double>());
     case Json::value_t::object: return taggedValue(v, path);
-    default: fail(path, "expected a value (true/false, a number, a string or a tagged object), not an array");
+    case Json::value_t::array: {
+      std::vector<Variant> items;
+      std::size_t i = 0;
+      for (const Json& item : v) {
+        Path p = path;
+        p.emplace_back(i++);
+        if (item.is_array()) fail(p, "expected a value, not an array inside an array");
+        items.push_back(valueAt(item, p));
+      }
+      return Variant::array(std::move(items));
+    }
+    default: fail(path, "expected a value (true/false, a number, a string, an array or a tagged object)");
   }
 }
 
@@ -364,6 +375,18 @@ Json ValueWriter::valueJson(const Variant& v, const std::string& pictureName) {
     }
     // Objects cannot be kept in a file; they read back as empty.
     Json operator()(const foundation::ObjectPtr&) const { return nullptr; }
+    Json operator()(const foundation::ArrayPtr& a) const {
+      Json out = Json::array();
+      if (!a) return out;
+      std::size_t i = 0;
+      for (const Variant& item : *a) {
+        // No arrays inside arrays: the reader refuses them.
+        if (item.type() == foundation::VarType::Array) out.push_back(nullptr);
+        else out.push_back(w.valueJson(item, name + "." + std::to_string(i)));
+        ++i;
+      }
+      return out;
+    }
   };
   return std::visit(Visit{*this, pictureName}, v.raw());
 }

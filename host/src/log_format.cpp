@@ -70,6 +70,13 @@ std::string logValue(const foundation::Variant& v) {
       if (f->italic()) s += " italic";
       return s;
     }
+    // As a script writes it: array "a" "b" end.
+    std::string operator()(const foundation::ArrayPtr& a) const {
+      std::string s = "array";
+      if (a)
+        for (const foundation::Variant& item : *a) s += " " + std::visit(*this, item.raw());
+      return s + " end";
+    }
     std::string operator()(const foundation::ObjectPtr& o) const {
       if (!o) return "nothing";
       try {

@@ -15,6 +15,9 @@
 
 namespace host {
 
+inline constexpr int kDesignIconSize = 32;  // a run-time-invisible control at design time
+
+
 class SiteImpl;
 class ExtenderObject;
 class FormObject;
@@ -36,6 +39,7 @@ struct Form::Impl {
   SiteImpl* cancelSite = nullptr;
   // Keys the preview handled whose follow-up messages it also swallows.
   std::optional<win::WParam> swallowChar;
+  bool backgroundPressed = false;  // a left press on the form itself, for its Click
   std::optional<win::WParam> swallowKeyUp;
   bool swallowSysChar = false;
   win::WParam lastSysKey = 0;
@@ -166,6 +170,10 @@ class SiteImpl final : public ControlSite,
   win::LResult proc(win::Hwnd h, win::Msg m, win::WParam w, win::LParam l);
   win::LResult hitTest(win::LParam l);
   void paint();
+  // Classes invisible at run time: hidden with UserMode True, a 32 x 32 icon
+  // of the host's at design time.
+  bool hiddenAtRunTime() const;
+  bool iconAtDesignTime() const;
   void prepareBackground(gfx::Bitmap& target);
   void drawPicture(gfx::Bitmap& target, const foundation::PicturePtr& picture);
   void handleResize();

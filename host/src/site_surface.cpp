@@ -126,8 +126,36 @@ void SiteImpl::prepareBackground(gfx::Bitmap& target) {
   drawPicture(target, sf.picture_);
 }
 
+namespace {
+
+// The host's own picture of a control that is invisible at run time: a
+// raised grey tile holding a small yellow note with three lines of "text".
+void drawDesignIcon(gfx::Bitmap& out) {
+  const int w = out.width(), h = out.height();
+  auto fill = [&](int l, int t, int r, int b, std::uint32_t rgb) {
+    for (int y = std::max(0, t); y < std::min(h, b); ++y)
+      for (int x = std::max(0, l); x < std::min(w, r); ++x) out.setPixel(x, y, rgb);
+  };
+  fill(0, 0, w, h, 0xC0C0C0);
+  fill(0, 0, w, 1, 0xFFFFFF);
+  fill(0, 0, 1, h, 0xFFFFFF);
+  fill(0, h - 1, w, h, 0x404040);
+  fill(w - 1, 0, w, h, 0x404040);
+  fill(5, 7, 27, 22, 0x000000);
+  fill(6, 8, 26, 21, 0xFFFFE1);
+  for (int line = 0; line < 3; ++line) fill(9, 11 + line * 3, line == 2 ? 18 : 23, 12 + line * 3, 0x000080);
+  fill(9, 22, 12, 25, 0x000000);  // the note's tail
+  fill(10, 22, 11, 24, 0xFFFFE1);
+}
+
+}  // namespace
+
 void SiteImpl::paint() {
   if (!live()) return;
+  if (iconAtDesignTime()) {
+    if (const auto& target = form_.windows().surface(hwnd_)) drawDesignIcon(*target);
+    return;
+  }
   auto& sf = *surface_;
   if (sf.autoRedraw_) {
     // The back buffer keeps what was drawn; the control may still draw on Paint.
@@ -141,7 +169,7 @@ void SiteImpl::paint() {
 }
 
 void SiteImpl::flush() {
-  if (!live() || !surface_->autoRedraw_ || !surface_->backBuffer_) return;
+  if (!live() || !surface_->autoRedraw_ || !surface_->backBuffer_ || iconAtDesignTime()) return;
   if (const auto& target = form_.windows().surface(hwnd_)) copyPixels(*surface_->backBuffer_, *target);
 }
 

@@ -58,14 +58,25 @@ void ToolTipWindow::tick() {
   const std::uint64_t now = windows_.now();
   const gfx::Point pos = windows_.cursorPos();
   const std::string under = controlUnderCursor();
+  const std::string text = under.empty() ? std::string() : tipTextOf(under);
   if (under != current_) {
     hide();
     current_ = under;
     suppressed_ = false;
     restingSince_ = now;
+  } else if (text != text_) {
+    // The control changed its tip under a resting pointer: a new tip.
+    if (shown()) {
+      if (text.empty()) hide();
+      else show(text);
+    } else {
+      suppressed_ = false;
+      restingSince_ = now;
+    }
   } else if (pos != lastPos_ && !shown()) {
     restingSince_ = now;
   }
+  text_ = text;
   lastPos_ = pos;
 
   const bool pressed = (windows_.asyncKeyState(win::VK_LBUTTON) | windows_.asyncKeyState(win::VK_RBUTTON) |
@@ -76,10 +87,8 @@ void ToolTipWindow::tick() {
     hide();
     suppressed_ = true;
   }
-  if (!shown() && !suppressed_ && !current_.empty() && now - restingSince_ >= kShowDelayMs) {
-    const std::string text = tipTextOf(current_);
-    if (!text.empty()) show(text);
-  }
+  if (!shown() && !suppressed_ && !current_.empty() && now - restingSince_ >= kShowDelayMs && !text.empty())
+    show(text);
 }
 
 void ToolTipWindow::show(const std::string& text) {

@@ -62,6 +62,16 @@ class Probe final : public Control {
                       p.raise(kHello, flag, r, s);
                       return Variant();
                     })
+            // A string array by reference: the items are added, and the
+            // caller's array is left holding how many there are now.
+            .method("AddMoreItem", 24, {byRef("Items", VarType::Array)}, VarType::Empty,
+                    [](Probe& p, std::vector<Variant>& a) {
+                      const ArrayPtr items = a.at(0).toArray();
+                      for (const Variant& v : *items) p.list_.push_back(v.toString());
+                      items->push_back(Variant(static_cast<std::int32_t>(p.list_.size())));
+                      return Variant();
+                    })
+            .getOnly("Items", 10, &Probe::items)
             .event("Click", kClick)
             .event("MouseDown", kMouseDown,
                    {byVal("Button", VarType::I2), byVal("Shift", VarType::I2), byVal("X", VarType::R4),
@@ -116,6 +126,11 @@ class Probe final : public Control {
   void setWhen(DateValue d) { when_ = d, notify("When"); }
   std::int16_t small() const { return small_; }
   void setSmall(std::int16_t v) { small_ = v, notify("Small"); }
+  ArrayPtr items() const {
+    auto out = std::make_shared<std::vector<Variant>>();
+    for (const auto& s : list_) out->push_back(Variant(s));
+    return out;
+  }
   std::string item(std::int32_t i) const {
     if (i < 0 || static_cast<std::size_t>(i) >= list_.size())
       throw DispatchError(kErrInvalidArgument, "Invalid procedure call or argument");

@@ -130,5 +130,46 @@ TEST_F(TipWindow, APressHidesIt) {
   EXPECT_FALSE(tip_->shown());
 }
 
+TEST_F(TipWindow, ATipTextChangedUnderTheRestingPointerIsANewTip) {
+  ControlSite& a = *form_->find("a");
+  auto setTip = [&](const char* t) {
+    foundation::letProperty(*a.extenderObject(), "ToolTipText", foundation::Variant(t));
+  };
+  pointAt(20, 15);
+  wait(600);
+  ASSERT_TRUE(tip_->shown());
+  const win::Hwnd h = tip_->window();
+  const int widthBefore = windows_.windowRect(h).width();
+  // A list's row tip: the pointer moves to another row, which changes the text.
+  pointAt(30, 16);
+  setTip("第二行的提示");
+  wait(50);
+  EXPECT_TRUE(tip_->shown());
+  EXPECT_EQ(windows_.text(h), "第二行的提示");
+  EXPECT_EQ(windows_.windowRect(h).left, 130);  // placed again at the pointer
+  EXPECT_GT(windows_.windowRect(h).width(), widthBefore);
+  EXPECT_EQ(seen_.created.size(), 1u);
+  // The same text again changes nothing; an empty one hides the tip.
+  wait(200);
+  EXPECT_TRUE(tip_->shown());
+  setTip("");
+  wait(50);
+  EXPECT_FALSE(tip_->shown());
+  // A hidden tip comes back with a new text after the usual rest...
+  setTip("三");
+  wait(400);
+  EXPECT_FALSE(tip_->shown());
+  wait(150);
+  EXPECT_TRUE(tip_->shown());
+  EXPECT_EQ(windows_.text(h), "三");
+  // ...also after it timed out, and it hides after its own five seconds.
+  wait(5100);
+  ASSERT_FALSE(tip_->shown());
+  setTip("四");
+  wait(600);
+  EXPECT_TRUE(tip_->shown());
+  EXPECT_EQ(windows_.text(h), "四");
+}
+
 }  // namespace
 }  // namespace host

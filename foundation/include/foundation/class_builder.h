@@ -72,6 +72,12 @@ struct VarTraits<ObjectPtr> {
   static ObjectPtr from(const Variant& v) { return v.toObject(); }
 };
 
+template <>
+struct VarTraits<ArrayPtr> {
+  static constexpr VarType type = VarType::Array;
+  static ArrayPtr from(const Variant& v) { return v.toArray(); }
+};
+
 inline Variant toVariant(DateValue d) { return Variant(d); }
 inline Variant toVariant(std::uint32_t c) { return Variant::color(c); }
 template <class T>
@@ -213,6 +219,10 @@ class ClassBuilder {
 
   ClassBuilder& container() {
     info_.isContainer = true;
+    return *this;
+  }
+  ClassBuilder& invisibleAtRunTime() {
+    info_.invisibleAtRunTime = true;
     return *this;
   }
 

@@ -93,6 +93,9 @@ struct ClassInfo {
   std::vector<EnumInfo> enums;
   std::vector<PersistInfo> persisted;  // in declaration order; see writeOrder/readOrder
   bool isContainer = false;      // other controls may be placed on it
+  // Never seen at run time (a timer, the tooltip restyler): with UserMode
+  // True its window is never shown; at design time it shows as an icon.
+  bool invisibleAtRunTime = false;
   // Makes a new instance (controls only).
   std::function<std::shared_ptr<Control>()> create;
 

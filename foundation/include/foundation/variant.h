@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "gfx/picture.h"
 
@@ -15,8 +16,12 @@ namespace foundation {
 
 class Object;
 class Font;
+class Variant;
 using ObjectPtr = std::shared_ptr<Object>;
 using FontPtr = std::shared_ptr<Font>;
+// An array is held by reference: copies of a Variant share it, so a method
+// given one as a by-reference argument changes the caller's array.
+using ArrayPtr = std::shared_ptr<std::vector<Variant>>;
 using PicturePtr = gfx::PicturePtr;
 
 using OleColor = std::uint32_t;  // 0x00BBGGRR or 0x800000nn
@@ -40,7 +45,7 @@ inline constexpr int kErrNotSupported = 438;  // object doesn't support this pro
 inline constexpr int kErrWrongArgCount = 450;
 
 enum class VarType : int {
-  Empty, Bool, I2, I4, R4, R8, String, Date, Color, Picture, Font, Object,
+  Empty, Bool, I2, I4, R4, R8, String, Date, Color, Picture, Font, Object, Array,
 };
 // The platform's name of a type ("Boolean", "Integer", "Long", ...).
 const char* typeName(VarType t);
@@ -71,9 +76,11 @@ class Variant {
   Variant(PicturePtr p) : v_(std::in_place_type<PicturePtr>, std::move(p)) {}  // null: "nothing"
   Variant(FontPtr f) : v_(std::in_place_type<FontPtr>, std::move(f)) {}
   Variant(ObjectPtr o) : v_(std::in_place_type<ObjectPtr>, std::move(o)) {}
+  Variant(ArrayPtr a) : v_(std::in_place_type<ArrayPtr>, std::move(a)) {}  // null: an empty array
 
   static Variant color(OleColor c) { return Variant(ColorValue{c}); }
   static Variant date(double days) { return Variant(DateValue{days}); }
+  static Variant array(std::vector<Variant> items);
 
   VarType type() const { return static_cast<VarType>(v_.index()); }
   bool isEmpty() const { return type() == VarType::Empty; }
@@ -91,13 +98,15 @@ class Variant {
   PicturePtr toPicture() const;  // Empty and a null picture give null
   FontPtr toFont() const;
   ObjectPtr toObject() const;
+  // The array itself (shared, never null); Empty gives a fresh empty one.
+  ArrayPtr toArray() const;
   // The value as the given type (DispatchError when it cannot be).
   Variant convertTo(VarType t) const;
 
   // Equal values: Booleans, numbers and dates by their numeric value (so
   // True equals -1 whatever the integer width), colours by their 32 bits,
   // strings exactly, objects and pictures by identity (Empty equals a null
-  // one), fonts by their attributes. What the property bag uses for "equal
+  // one), fonts by their attributes, arrays element by element. What the property bag uses for "equal
   // to its default".
   bool sameAs(const Variant& other) const;
 
@@ -105,7 +114,7 @@ class Variant {
 
  private:
   std::variant<std::monostate, bool, std::int16_t, std::int32_t, float, double, std::string,
-               DateValue, ColorValue, PicturePtr, FontPtr, ObjectPtr>
+               DateValue, ColorValue, PicturePtr, FontPtr, ObjectPtr, ArrayPtr>
       v_;
 };
 

@@ -31,6 +31,10 @@ bool WindowFrontend::Impl::createMirror(win::Hwnd h, Mirror& m) {
   if (isToolWindow(h))
     flags |= SDL_WINDOW_UTILITY | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
   if (ws.exStyle(h) & win::WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  // The form's frame: none for BorderStyle 0. Mirrors are never resizable, so
+  // every form keeps a fixed border and the window manager offers no maximise;
+  // SDL cannot take away the minimise button on its own.
+  if (h == form.hwnd() && form.options().borderStyle == 0) flags |= SDL_WINDOW_BORDERLESS;
   m.title = ws.text(h);
   m.window.reset(SDL_CreateWindow(m.title.c_str(), r.left, r.top, std::max(1, r.width()),
                                   std::max(1, r.height()), flags));

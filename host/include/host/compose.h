@@ -25,4 +25,13 @@ bool drawWindowTree(const win::WindowSystem& ws, win::Hwnd parent, gfx::Bitmap& 
 // Null for a window that does not exist.
 gfx::BitmapPtr composeWindow(const win::WindowSystem& ws, win::Hwnd hwnd);
 
+// Whether top-level window `hwnd` belongs to top-level window `top`: owned by
+// it or by a window inside it, directly or through other such windows.
+bool ownedBy(const win::WindowSystem& ws, win::Hwnd hwnd, win::Hwnd top);
+
+// Draws the visible top-level windows owned by `top` (drop-down lists, the
+// tooltip window, popup menus), bottom of the z-order first, each at its
+// screen position; `screenOrigin` is where out's (0, 0) lies on the screen.
+void drawOwnedWindows(const win::WindowSystem& ws, win::Hwnd top, gfx::Bitmap& out, gfx::Point screenOrigin);
+
 }  // namespace host

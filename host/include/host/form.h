@@ -18,6 +18,7 @@
 namespace host {
 
 class ControlSite;
+class Form;
 class SiteImpl;
 
 struct FormOptions {
@@ -26,6 +27,14 @@ struct FormOptions {
   gfx::Point position{0, 0};           // screen
   foundation::OleColor backColor = 0x8000000F;
   std::string caption = "Form1";
+  // The window's frame as form files keep it: BorderStyle 0 none, 1 fixed
+  // single, 2 sizable (the default), 3 fixed dialog, 4 fixed tool window,
+  // 5 sizable tool window; and whether its title bar has the maximise and
+  // minimise buttons. Front-ends with real windows honour what they can.
+  int borderStyle = 2;
+  bool maxButton = true;
+  bool minButton = true;
+  bool resizable() const { return borderStyle == 2 || borderStyle == 5; }
 };
 
 // What the form tells the outside: events raised by controls, property
@@ -37,6 +46,10 @@ struct FormListener {
   std::function<void(ControlSite&, std::string_view property)> propertyChanged;
   std::function<void(ControlSite* gained)> focusChanged;
   std::function<void(const std::string& message)> warning;
+  // The form's own events, named as its code sees them: Load (Form::raiseLoad),
+  // Click (a left press and release on the form's background), Unload
+  // (Form::unload).
+  std::function<void(Form&, std::string_view event)> formEvent;
 };
 
 class Form : public foundation::Object {
@@ -56,6 +69,11 @@ class Form : public foundation::Object {
   // The form's background; controls are told AmbientChanged("BackColor").
   void setBackColor(foundation::OleColor color);
   void setCaption(const std::string& caption);
+  // Load: the front-end raises it once its design-time controls are placed
+  // (the demos fill their lists there). Unload: raised, then every control
+  // is terminated and destroyed, last placed first; the window stays.
+  void raiseLoad();
+  void unload();
   // The object code sees as the form (Parent, a Container): always the same
   // object, so identity comparisons hold. It refers to this form while it lives.
   foundation::ObjectPtr object() const;
@@ -108,6 +126,7 @@ class Form : public foundation::Object {
   ControlSite* siteOfWindow(win::Hwnd hwnd) const;
 
  private:
+  void raiseFormEvent(std::string_view event);
   friend class ControlSite;
   friend class SiteImpl;
   struct Impl;

@@ -5,7 +5,10 @@
 // setWindowPos(..., SWP_NOZORDER | SWP_NOACTIVATE) and then shown, the text as
 // its window text, just below the pointer. It hides after 5 s, on a mouse
 // press, or when the pointer goes to another control; it shows again only
-// after the pointer has left the control. The window is made the first time a
+// after the pointer has left the control, or when the control's tip text
+// changes while the pointer stays (a list's row tips): a shown tip is placed
+// again at once with the new text (hidden when it is empty), a hidden one
+// shows after the usual rest. The window is made the first time a
 // tip shows and kept, so a creation hook set before then sees it being made.
 //
 // Attached from outside the form: it watches the cursor with a window-system
@@ -55,6 +58,7 @@ class ToolTipWindow {
   std::uint64_t restingSince_ = 0;
   std::uint64_t shownAt_ = 0;
   bool suppressed_ = false;    // until the pointer leaves the control
+  std::string text_;           // the current control's tip text at the last tick
 };
 
 }  // namespace host

@@ -194,6 +194,18 @@ ValueSpec parseValue(Args& a, const fs::path& dir) {
     return {ValueSpec::Plain, Variant::date(*day)};
   }
   if (sameWord(w, "picture")) return {ValueSpec::PictureFile, {}, dir / a.string("a picture file name")};
+  if (sameWord(w, "array")) {
+    // array V1 V2 ... end: plain values only, so it reads the same wherever it stands.
+    std::vector<Variant> items;
+    while (!a.takeWord("end")) {
+      if (a.done()) throw SyntaxError("array without its end");
+      ValueSpec item = parseValue(a, dir);
+      if (item.kind != ValueSpec::Plain || item.value.type() == VarType::Array)
+        throw SyntaxError("an array holds numbers, strings, True, False and dates only");
+      items.push_back(std::move(item.value));
+    }
+    return {ValueSpec::Plain, Variant::array(std::move(items))};
+  }
   if (auto n = parseNumber(w)) return {ValueSpec::Plain, n->integer ? Variant(n->i) : Variant(n->d)};
   const char c = w[0];
   if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == '&')
@@ -409,6 +421,9 @@ class Runner {
       if (!gained) print("focus none");
       else if (onForm(*gained)) print("focus " + gained->name());
     };
+    l.formEvent = [this](host::Form& f, std::string_view ev) {
+      print("event " + f.options().name + "." + std::string(ev));
+    };
     l.warning = [this](const std::string& message) {
       errors_ << script_.string() << ":" << line_ << ": warning: " << message << "\n";
     };
@@ -547,7 +562,12 @@ class Runner {
       if (a.takeWord("at")) o.position = {a.integer("x"), a.integer("y")};
       else if (a.takeWord("backcolor")) o.backColor = a.color("the back colour");
       else if (a.takeWord("caption")) o.caption = a.string("the caption");
-      else throw SyntaxError("at, backcolor or caption expected, not " + a.text(""));
+      else if (a.takeWord("borderstyle")) {
+        o.borderStyle = a.integer("the border style", 0);
+        if (o.borderStyle > 5) throw SyntaxError("the border style must be from 0 to 5");
+      } else if (a.takeWord("nomax")) o.maxButton = false;
+      else if (a.takeWord("nomin")) o.minButton = false;
+      else throw SyntaxError("at, backcolor, caption, borderstyle, nomax or nomin expected, not " + a.text(""));
     }
     return [this, o] {
       if (formExplicit_) stop("form is given twice");
@@ -670,6 +690,14 @@ class Runner {
       }
       for (const auto& [key, value] : store.entries()) print("save " + n + "." + key + " = " + formatValue(value));
     };
+  }
+  Action formLoadCmd(std::string_view, Args& a) {
+    a.end();
+    return [this] { form().raiseLoad(); };
+  }
+  Action unloadCmd(std::string_view, Args& a) {
+    a.end();
+    return [this] { form().unload(); };
   }
   Action destroyCmd(std::string_view, Args& a) {
     const std::string n = a.word("a control name");
@@ -852,6 +880,13 @@ class Runner {
     const std::string n = a.word("a control name");
     const int x = a.integer("x"), y = a.integer("y");
     a.end();
+    if (sameWord(n, "screen"))
+      return [this, x, y] {
+        bool inside = false;
+        const auto c = headless::screenColor(form(), x, y, &inside);
+        if (!inside) stop("screen pixel " + std::to_string(x) + " " + std::to_string(y) + " is on no window of the form");
+        print("pixel screen " + std::to_string(x) + " " + std::to_string(y) + " = " + headless::oleHex(c));
+      };
     return [this, n, x, y] {
       bool inside = false;
       const auto c = headless::composedColor(*form_, site(n), x, y, &inside);
@@ -912,7 +947,7 @@ class Runner {
   static constexpr Command kControls[] = {
       {"create", &Runner::placeCmd},    {"load", &Runner::placeCmd},       {"loadform", &Runner::loadFormCmd},
       {"resize", &Runner::rectCmd},     {"moveto", &Runner::rectCmd},      {"save", &Runner::saveCmd},
-      {"destroy", &Runner::destroyCmd},
+      {"destroy", &Runner::destroyCmd}, {"formload", &Runner::formLoadCmd}, {"unload", &Runner::unloadCmd},
   };
   static constexpr Command kProperties[] = {
       {"set", &Runner::setCmd}, {"get", &Runner::getCmd}, {"call", &Runner::callCmd},

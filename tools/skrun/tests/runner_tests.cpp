@@ -422,6 +422,36 @@ save b
   EXPECT_EQ(bad.errors.rfind(where(1) + (dir_ / "bad.skform").string() + ":2:17: ", 0), 0u) << bad.errors;
 }
 
+TEST_F(Runner, ArraysReachMethodsAndPrintAsTheyAreWritten) {
+  const Result r = run(R"(create a Probe at 0 0 size 10 10
+call a.AddMoreItem array "甲" "b" 3 end
+call a.AddMoreItem array end
+get a.Items
+get a.List(2)
+call a.AddItem array "x" end
+call a.Sum array end 1
+)");
+  EXPECT_EQ(r.status, kRanToEnd) << r.errors;
+  EXPECT_EQ(compareLogs("a.Items = array \"甲\" \"b\" \"3\" end\n"
+                        "a.List(2) = \"3\"\n"
+                        "error a.AddItem 13 \"Type mismatch\"\n"
+                        "error a.Sum 13 \"Type mismatch\"\n",
+                        r.log),
+            "")
+      << r.log;
+
+  const std::pair<const char*, const char*> bad[] = {
+      {"call a.AddMoreItem array \"x\"", "array without its end"},
+      {"call a.AddMoreItem array array end end", "an array holds numbers, strings, True, False and dates only"},
+      {"call a.AddMoreItem array nothing end", "an array holds numbers, strings, True, False and dates only"},
+  };
+  for (const auto& [script, message] : bad) {
+    const Result e = run(std::string("create a Probe at 0 0 size 10 10\n") + script + "\n");
+    EXPECT_EQ(e.status, kScriptError) << script;
+    EXPECT_EQ(e.errors, where(2) + message + "\n") << script;
+  }
+}
+
 TEST(CompareLogs, NamesTheFirstDifference) {
   EXPECT_EQ(compareLogs("a\nb\n", "a\nb\n"), "");
   EXPECT_EQ(compareLogs("a\r\nb\r\n", "a\nb\n"), "");
