@@ -639,6 +639,17 @@ class Runner {
       }
     };
   }
+  Action saveFormCmd(std::string_view, Args& a) {
+    const std::string f = a.text("a form file");
+    a.end();
+    return [this, f] {
+      try {
+        host::saveForm(form(), file(f));
+      } catch (const std::exception& e) {
+        stop(e.what());
+      }
+    };
+  }
   // resize NAME W H; moveto NAME X Y
   Action rectCmd(std::string_view cmd, Args& a) {
     const bool resize = cmd == "resize";
@@ -911,6 +922,7 @@ class Runner {
   };
   static constexpr Command kControls[] = {
       {"create", &Runner::placeCmd},    {"load", &Runner::placeCmd},       {"loadform", &Runner::loadFormCmd},
+      {"saveform", &Runner::saveFormCmd},
       {"resize", &Runner::rectCmd},     {"moveto", &Runner::rectCmd},      {"save", &Runner::saveCmd},
       {"destroy", &Runner::destroyCmd},
   };
