@@ -390,6 +390,8 @@ TEST_F(HandWrittenForms, SetLetsPropertiesInOrderAfterInitProperties) {
   EXPECT_EQ(order, (std::vector<std::string>{"Count", "Caption"}));
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_EQ(warnings_[0].rfind(f.string() + ":6: controls[0] \"a\": set \"Nope\": ", 0), 0u) << warnings_[0];
+  EXPECT_NE(warnings_[0].find("Probe.Nope: Object doesn't support this property or method (438)"), std::string::npos)
+      << warnings_[0];
 }
 
 // A saved control keeps loading as saved; both kinds in one entry are refused;

@@ -464,7 +464,7 @@ class Runner {
     return v.value;
   }
   void logError(const std::string& member, const DispatchError& e) {
-    print("error " + member + " " + std::to_string(e.number) + " " + quote(e.what()));
+    print("error " + member + " " + std::to_string(e.number) + " " + quote(e.description));
   }
 
   void input(const std::function<void(win::WindowSystem&)>& f) {
