@@ -154,6 +154,8 @@ void SiteImpl::start(const PropertyStore* bag) {
     notify("ReadProperties", [&] { control_->onReadProperties(copy); });
     for (std::size_t i = before; i < copy.warnings().size(); ++i)
       formImpl().warn(name_ + ": " + copy.warnings()[i]);
+    for (const auto& key : copy.unread())
+      formImpl().warn(name_ + ": property '" + key + "' is not read by " + info_.name + "; it is ignored");
   } else {
     notify("InitProperties", [&] { control_->onInitProperties(); });
   }
@@ -310,6 +312,8 @@ void SiteImpl::propertyChanged(std::string_view name) {
   if (isConstituent() || state_ == State::Dead) return;
   if (form_.listener().propertyChanged) form_.listener().propertyChanged(*this, name);
 }
+
+void SiteImpl::warn(std::string_view message) { formImpl().warn(name_ + ": " + std::string(message)); }
 
 void SiteImpl::processPendingEvents() { form_.windows().processPending(); }
 

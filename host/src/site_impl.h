@@ -128,6 +128,7 @@ class SiteImpl final : public ControlSite,
   void destroyConstituent(const foundation::ControlPtr& control) override;
   void setConstituentEventHandler(const foundation::ControlPtr& constituent,
                                   ConstituentEventHandler handler) override;
+  void warn(std::string_view message) override;
 
  private:
   class SurfaceImpl;

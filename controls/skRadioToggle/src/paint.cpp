@@ -54,6 +54,7 @@ void skRadioToggle::drawGlyph() { paintGlyph(site().surface().dc()); }
 // bytes are only reordered into a pixel, so a system colour matches nothing.
 // A skin that is not a bitmap draws nothing.
 void skRadioToggle::paintGlyph(gfx::Dc& dc) {
+  skinCheck_(site(), imgPic_, {kSkinCells, kGlyphSize, kGlyphSize, 0});
   if (!imgPic_ || imgPic_->type() != gfx::PictureType::Bitmap || !imgPic_->bitmap()) return;
   const int sx = kGlyphSize * (look_ + 4 * (value_ ? 1 : 0));
   if (useMaskColor_) {

@@ -61,6 +61,7 @@ void skTickToggle::paintFocusRect(gfx::Dc& dc) {
 // bytes are only reordered into a pixel, so a system colour matches nothing.
 // A skin that is not a bitmap draws nothing.
 void skTickToggle::paintGlyph(gfx::Dc& dc) {
+  skinCheck_(site(), imgPic_, {kSkinCells, kGlyphSize, kGlyphSize, 0});
   if (!imgPic_ || imgPic_->type() != gfx::PictureType::Bitmap || !imgPic_->bitmap()) return;
   // A Value outside 0..2 picks a cell beyond the table; one beyond any
   // coordinate draws nothing at all.

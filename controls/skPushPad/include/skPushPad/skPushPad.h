@@ -14,6 +14,7 @@
 
 #include "foundation/control.h"
 #include "foundation/font.h"
+#include "foundation/helpers.h"
 #include "foundation/timer.h"
 #include "gfx/picture.h"
 
@@ -205,6 +206,7 @@ class skPushPad final : public foundation::Control {
   bool pointerOutside_ = true;
   bool pressed_ = false;
   bool focused_ = false;
+  foundation::SkinCheck skinCheck_;
   std::int32_t cellWidth_ = 0;
   std::int32_t cellHeight_ = 0;
   std::int32_t picWidth_ = 0;

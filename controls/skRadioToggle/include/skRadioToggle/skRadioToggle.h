@@ -15,6 +15,7 @@
 
 #include "foundation/control.h"
 #include "foundation/font.h"
+#include "foundation/helpers.h"
 #include "foundation/timer.h"
 #include "gfx/geometry.h"
 #include "gfx/picture.h"
@@ -167,6 +168,7 @@ class skRadioToggle final : public foundation::Control {
   bool mouseDown_ = false;
   bool accessKeyClick_ = false;
   bool focused_ = false;
+  foundation::SkinCheck skinCheck_;
   std::int32_t glyphX_ = 0;
   std::int32_t glyphY_ = 1;
   gfx::Rect captionRect_{18, 1, 18, 1};
