@@ -302,8 +302,9 @@ void SiteImpl::raiseEvent(foundation::DispId id, std::span<Variant> args) {
     if (!e->params[i].byRef) byValue.emplace_back(i, args[i]);
   if (isConstituent()) {
     if (constituentHandler_) constituentHandler_(*e, args);
-  } else if (form_.listener().event) {
-    form_.listener().event(*this, *e, args);
+  } else {
+    if (form_.listener().event) form_.listener().event(*this, *e, args);
+    if (state_ != State::Dead) form_.dispatchToSubscribers(*this, *e, args);
   }
   for (auto& [i, v] : byValue) args[i] = std::move(v);
 }
