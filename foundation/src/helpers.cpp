@@ -1,5 +1,6 @@
 #include "foundation/helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/utf8.h"
@@ -66,5 +67,38 @@ bool cursorInExtenderRect(Site& site) {
 bool leftButtonDown(Site& site) { return site.desktop().asyncKeyState(VK_LBUTTON) != 0; }
 
 std::size_t utf8Length(std::string_view s) { return base::utf8Length(s); }
+
+std::optional<std::string> skinMisfit(const PicturePtr& skin, const SkinLayout& l) {
+  if (!skin) return std::nullopt;
+  if (skin->type() != gfx::PictureType::Bitmap || !skin->bitmap()) return std::string("it is not a bitmap");
+  const gfx::Size size = picturePixelSize(skin);
+  const std::string got = "got " + std::to_string(size.width) + "x" + std::to_string(size.height);
+  const int cells = std::max(l.cells, 1);
+  if (l.cellWidth > 0 && l.cellHeight > 0) {
+    const std::string want = std::to_string(cells) + " cells of " + std::to_string(l.cellWidth) + "x" +
+                             std::to_string(l.cellHeight);
+    if (size.height != l.cellHeight) return "wrong height: " + want + " wanted, " + got;
+    if (size.width < cells * l.cellWidth) return "too few cells: " + want + " wanted, " + got;
+    return std::nullopt;
+  }
+  const std::string want = std::to_string(cells) + " cells side by side";
+  if (size.width < cells) return "too few cells: " + want + " wanted, " + got;
+  if (size.width % cells != 0) return "the width does not divide into " + want + ", " + got;
+  const int cw = size.width / cells;
+  if (cw < 2 * l.border || size.height < 2 * l.border)
+    return "cells of " + std::to_string(cw) + "x" + std::to_string(size.height) + " are narrower than twice the border (" +
+           std::to_string(l.border) + ")";
+  return std::nullopt;
+}
+
+void SkinCheck::operator()(Site& site, const PicturePtr& skin, const SkinLayout& layout) {
+  // Checked once for each skin and layout: paints measure the skin every time.
+  const bool sameSkin = skin.get() == skinAddress_ && !skin_.owner_before(skin) && !skin.owner_before(skin_);
+  if (sameSkin && layout == layout_) return;
+  skin_ = skin;
+  skinAddress_ = skin.get();
+  layout_ = layout;
+  if (auto why = skinMisfit(skin, layout)) site.warn("skin does not fit: " + *why);
+}
 
 }  // namespace foundation

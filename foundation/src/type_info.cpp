@@ -60,6 +60,27 @@ Variant call(Object& o, const MethodInfo* m, std::vector<Variant>& args) {
   return guarded([&] { return m->invoke(o, args); });
 }
 
+// An error of late binding names the class and the member it happened on;
+// one already named (the extender passing on its control's) keeps its names.
+template <class F>
+auto named(const Object& o, std::string_view member, F&& f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (const DispatchError& e) {
+    if (!e.className.empty()) throw;
+    throw DispatchError(e, o.classInfo().name, std::string(member));
+  }
+}
+
+template <class Info>
+std::string memberName(const Info* info, std::string_view asked) {
+  return info ? info->name : std::string(asked);
+}
+template <class Info>
+std::string memberName(const Info* info, DispId id) {
+  return info ? info->name : "#" + std::to_string(id);
+}
+
 }  // namespace
 
 const PropertyInfo* ClassInfo::findProperty(std::string_view n) const {
@@ -82,23 +103,29 @@ const EventInfo* ClassInfo::findEvent(std::string_view n) const {
 }
 
 Variant getProperty(Object& o, std::string_view name, const std::vector<Variant>& index) {
-  return get(o, o.classInfo().findProperty(name), index);
+  const PropertyInfo* p = o.classInfo().findProperty(name);
+  return named(o, memberName(p, name), [&] { return get(o, p, index); });
 }
 void letProperty(Object& o, std::string_view name, const Variant& value,
                  const std::vector<Variant>& index) {
-  let(o, o.classInfo().findProperty(name), value, index);
+  const PropertyInfo* p = o.classInfo().findProperty(name);
+  named(o, memberName(p, name), [&] { let(o, p, value, index); });
 }
 Variant getProperty(Object& o, DispId id, const std::vector<Variant>& index) {
-  return get(o, o.classInfo().findProperty(id), index);
+  const PropertyInfo* p = o.classInfo().findProperty(id);
+  return named(o, memberName(p, id), [&] { return get(o, p, index); });
 }
 void letProperty(Object& o, DispId id, const Variant& value, const std::vector<Variant>& index) {
-  let(o, o.classInfo().findProperty(id), value, index);
+  const PropertyInfo* p = o.classInfo().findProperty(id);
+  named(o, memberName(p, id), [&] { let(o, p, value, index); });
 }
 Variant callMethod(Object& o, std::string_view name, std::vector<Variant>& args) {
-  return call(o, o.classInfo().findMethod(name), args);
+  const MethodInfo* m = o.classInfo().findMethod(name);
+  return named(o, memberName(m, name), [&] { return call(o, m, args); });
 }
 Variant callMethod(Object& o, DispId id, std::vector<Variant>& args) {
-  return call(o, o.classInfo().findMethod(id), args);
+  const MethodInfo* m = o.classInfo().findMethod(id);
+  return named(o, memberName(m, id), [&] { return call(o, m, args); });
 }
 
 }  // namespace foundation

@@ -109,5 +109,38 @@ TEST(TypeInfo, ErrorsCarryThePlatformsNumbers) {
   for (const auto& c : cases) EXPECT_EQ(errorOf(c.f), c.number) << c.what;
 }
 
+// C++ callers see the class and the member; the platform's number and text
+// stay as they were for scripts. The member keeps its declared spelling.
+TEST(TypeInfo, ErrorsNameTheClassAndTheMember) {
+  Thing t;
+  std::vector<Variant> none;
+  const std::string cls = t.classInfo().name;
+  struct Case {
+    std::function<void()> f;
+    std::string what;
+    std::string description;
+  } cases[] = {
+      {[&] { (void)getProperty(t, "Nope"); }, cls + ".Nope: Object doesn't support this property or method (438)",
+       "Object doesn't support this property or method"},
+      {[&] { letProperty(t, "count", Variant(-1)); }, cls + ".Count: Invalid property value (380)",
+       "Invalid property value"},
+      {[&] { letProperty(t, 99, Variant(1)); }, cls + ".#99: Object doesn't support this property or method (438)",
+       "Object doesn't support this property or method"},
+      {[&] { (void)callMethod(t, "Add", none); },
+       cls + ".Add: Wrong number of arguments or invalid property assignment (450)",
+       "Wrong number of arguments or invalid property assignment"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.f();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const DispatchError& e) {
+      EXPECT_EQ(std::string(e.what()), c.what);
+      EXPECT_EQ(e.description, c.description);
+      EXPECT_EQ(e.className, cls);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace foundation

@@ -156,6 +156,8 @@ void SiteImpl::start(const PropertyStore* bag) {
     notify("ReadProperties", [&] { control_->onReadProperties(copy); });
     for (std::size_t i = before; i < copy.warnings().size(); ++i)
       formImpl().warn(name_ + ": " + copy.warnings()[i]);
+    for (const auto& key : copy.unread())
+      formImpl().warn(name_ + ": property '" + key + "' is not read by " + info_.name + "; it is ignored");
   } else {
     notify("InitProperties", [&] { control_->onInitProperties(); });
   }
@@ -335,8 +337,9 @@ void SiteImpl::raiseEvent(foundation::DispId id, std::span<Variant> args) {
     if (!e->params[i].byRef) byValue.emplace_back(i, args[i]);
   if (isConstituent()) {
     if (constituentHandler_) constituentHandler_(*e, index_, args);
-  } else if (form_.listener().event) {
-    form_.listener().event(*this, *e, args);
+  } else {
+    if (form_.listener().event) form_.listener().event(*this, *e, args);
+    if (state_ != State::Dead) form_.dispatchToSubscribers(*this, *e, args);
   }
   for (auto& [i, v] : byValue) args[i] = std::move(v);
 }
@@ -345,6 +348,8 @@ void SiteImpl::propertyChanged(std::string_view name) {
   if (isConstituent() || state_ == State::Dead) return;
   if (form_.listener().propertyChanged) form_.listener().propertyChanged(*this, name);
 }
+
+void SiteImpl::warn(std::string_view message) { formImpl().warn(name_ + ": " + std::string(message)); }
 
 void SiteImpl::processPendingEvents() { form_.windows().processPending(); }
 

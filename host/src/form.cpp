@@ -181,6 +181,46 @@ bool Form::Impl::keyPreview(win::Hwnd focused, win::Msg msg, win::WParam w, win:
   }
 }
 
+// ------------------------------------------------------- subscriptions
+
+struct EventSubscription::List {
+  struct Entry {
+    std::uint64_t id;
+    std::string control;
+    std::string event;
+    Form::EventHandler handler;
+  };
+  std::vector<Entry> entries;
+  std::uint64_t next = 1;
+};
+
+void EventSubscription::reset() {
+  if (auto l = list_.lock())
+    l->entries.erase(std::remove_if(l->entries.begin(), l->entries.end(), [&](const auto& e) { return e.id == id_; }),
+                     l->entries.end());
+  list_.reset();
+}
+
+EventSubscription Form::on(std::string_view control, std::string_view event, EventHandler handler) {
+  if (!subscribers_) subscribers_ = std::make_shared<EventSubscription::List>();
+  const std::uint64_t id = subscribers_->next++;
+  subscribers_->entries.push_back({id, std::string(control), lowerAscii(event), std::move(handler)});
+  return EventSubscription(subscribers_, id);
+}
+
+void Form::dispatchToSubscribers(ControlSite& site, const foundation::EventInfo& event,
+                                 std::span<foundation::Variant> args) {
+  if (!subscribers_) return;
+  // A copy: handlers may subscribe and unsubscribe while they run.
+  std::vector<EventHandler> handlers;
+  const std::string name = lowerAscii(event.name);
+  for (const auto& e : subscribers_->entries)
+    if (e.control == site.name() && e.event == name) handlers.push_back(e.handler);
+  for (auto& h : handlers) h(site, args);
+}
+
+foundation::Control& Form::siteControl(ControlSite& s) { return s.control(); }
+
 // ------------------------------------------------------------------ Form
 
 Form::Form(win::WindowSystem& windows, const Registry& registry, FormOptions options)

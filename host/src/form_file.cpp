@@ -11,6 +11,8 @@
 
 #include "form_file_json.h"
 #include "form_file_values.h"
+#include "foundation/font.h"
+#include "foundation/type_info.h"
 #include "host/control_site.h"
 
 namespace host {
@@ -42,6 +44,13 @@ class FileReader : public ValueReader {
   FormFileContents form(const Json& root) {
     expectFormat(root, "skform");
     FormFileContents out;
+    for (const auto& [k, m] : root.items()) {
+      static const std::set<std::string> known{"format", "version", "form", "controls"};
+      if (!known.count(k))
+        out.warnings.push_back(where({k}) + "unknown key \"" + k + "\" (not one of \"format\", \"version\", "
+                               "\"form\", \"controls\"); it is ignored");
+      (void)m;
+    }
     if (const Json* f = member(root, "form")) {
       const Path fp{"form"};
       if (!f->is_object()) fail(fp, "expected an object");
@@ -58,6 +67,7 @@ class FileReader : public ValueReader {
         else if (k == "borderStyle") out.form.borderStyle = borderStyleAt(m, p);
         else if (k == "maxButton") out.form.maxButton = boolAt(m, p);
         else if (k == "minButton") out.form.minButton = boolAt(m, p);
+        else if (k == "font") out.font = fontAt(m, p);
         else fail(p, "unknown form member");
       }
     }
@@ -108,12 +118,25 @@ class FileReader : public ValueReader {
       if (width < 0) fail(at("width"), "negative");
       if (height < 0) fail(at("height"), "negative");
       ctl.rect = gfx::Rect::xywh(left, top, width, height);
-      if (const Json* p = member(c, "properties")) ctl.properties = propertiesAt(*p, at("properties"));
+      const Json* bag = member(c, "properties");
+      const Json* set = member(c, "set");
+      if (bag && set) fail(cp, "either \"properties\" (a saved bag) or \"set\" (a new control), not both");
+      if (bag) ctl.properties = propertiesAt(*bag, at("properties"));
+      ctl.isNew = !bag;
+      if (set) {
+        ctl.settings = propertiesAt(*set, at("set"));
+        for (const auto& [k, v] : ctl.settings.entries()) {
+          Path p = at("set");
+          p.emplace_back(k);
+          ctl.settingLines.push_back(lineOf(p));
+          (void)v;
+        }
+      }
       if (const Json* d = member(c, "default")) ctl.isDefault = boolAt(*d, at("default"));
       if (const Json* k = member(c, "cancel")) ctl.isCancel = boolAt(*k, at("cancel"));
       for (const auto& [k, m] : c.items()) {
         static const std::set<std::string> known{"name", "class", "container", "left", "top",
-                                                 "width", "height", "default", "cancel", "properties"};
+                                                 "width", "height", "default", "cancel", "properties", "set"};
         if (!known.count(k)) fail(at(k.c_str()), "unknown control member");
         (void)m;
       }
@@ -121,6 +144,12 @@ class FileReader : public ValueReader {
     }
     return out;
   }
+
+  int lineOf(const Path& p) const {
+    const auto at = findValue(text_, p);
+    return at ? lineColAt(text_, *at).line : 0;
+  }
+  std::string where(const Path& p) const { return file_.string() + ":" + std::to_string(lineOf(p)) + ": "; }
 
   int positiveAt(const Json& v, const Path& p) {
     const int n = intAt(v, p);
@@ -145,6 +174,21 @@ class FileReader : public ValueReader {
     return propertiesAt(*p, {"properties"});
   }
 };
+
+// A property let by name on the control as code on its form sees it;
+// "Font.Bold" walks through the objects before the last dot.
+void setByName(ControlSite& site, const std::string& key, const Variant& value) {
+  foundation::ObjectPtr obj = site.extenderObject();
+  std::string_view rest = key;
+  for (std::size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
+    const Variant v = foundation::getProperty(*obj, rest.substr(0, dot));
+    obj = v.type() == foundation::VarType::Font ? std::static_pointer_cast<foundation::Object>(v.toFont())
+                                                 : v.toObject();
+    if (!obj) throw foundation::DispatchError(foundation::kErrObjectNotSet, "Object variable or With block variable not set");
+    rest.remove_prefix(dot + 1);
+  }
+  foundation::letProperty(*obj, rest, value);
+}
 
 std::string readFileText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -210,6 +254,9 @@ void saveForm(const Form& form, const fs::path& file) {
   if (o.borderStyle != FormOptions{}.borderStyle) root["form"]["borderStyle"] = o.borderStyle;
   if (!o.maxButton) root["form"]["maxButton"] = false;
   if (!o.minButton) root["form"]["minButton"] = false;
+  // The ambient font only when it is not the container's own default.
+  if (form.ambientFont() && !Variant(form.ambientFont()).sameAs(Variant(foundation::Font::create())))
+    root["form"]["font"] = w.valueJson(Variant(form.ambientFont()), "")["font"];
   Json controls = Json::array();
   for (const ControlSite* site : form.controls()) {
     Json c;
@@ -232,11 +279,34 @@ void saveForm(const Form& form, const fs::path& file) {
 
 void loadForm(Form& form, const fs::path& file) {
   const FormFileContents contents = readFormFile(file);
+  const auto& warn = form.listener().warning;
+  if (warn)
+    for (const auto& m : contents.warnings) warn(m);
+  if (contents.font) form.setAmbientFont(contents.font->clone());
   std::vector<std::string> placed;
   for (std::size_t i = 0; i < contents.controls.size(); ++i) {
     const FormFileControl& c = contents.controls[i];
+    const std::string entry = file.string() + ":" + std::to_string(c.line) + ": controls[" + std::to_string(i) +
+                              "] \"" + c.name + "\": ";
     try {
-      form.load(c.name, c.classId, c.rect, c.properties, c.container);
+      if (c.isNew) {
+        ControlSite& site = form.create(c.name, c.classId, c.rect, c.container);
+        std::size_t n = 0;
+        for (const auto& [key, value] : c.settings.entries()) {
+          const int line = n < c.settingLines.size() ? c.settingLines[n] : c.line;
+          ++n;
+          try {
+            setByName(site, key, value);
+          } catch (const foundation::DispatchError& e) {
+            // As code on the form would have failed: said, and the next one set.
+            if (form.listener().warning)
+              form.listener().warning(file.string() + ":" + std::to_string(line) + ": controls[" +
+                                      std::to_string(i) + "] \"" + c.name + "\": set \"" + key + "\": " + e.what());
+          }
+        }
+      } else {
+        form.load(c.name, c.classId, c.rect, c.properties, c.container);
+      }
       placed.push_back(c.name);
       if (c.isDefault) form.setDefaultControl(c.name);
       if (c.isCancel) form.setCancelControl(c.name);

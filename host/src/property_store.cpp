@@ -25,6 +25,7 @@ Variant PropertyStore::read(std::string_view key, const Variant& def) {
   auto it = std::find_if(entries_.begin(), entries_.end(),
                          [&](const auto& e) { return e.first == key; });
   if (it == entries_.end()) return detached(def);
+  if (std::find(read_.begin(), read_.end(), key) == read_.end()) read_.emplace_back(key);
   const Variant& stored = it->second;
   if (def.isEmpty()) return detached(stored);
   try {
@@ -54,6 +55,13 @@ void PropertyStore::set(std::string key, Variant value) {
                          [&](const auto& e) { return e.first == key; });
   if (it != entries_.end()) it->second = std::move(value);
   else entries_.emplace_back(std::move(key), std::move(value));
+}
+
+std::vector<std::string> PropertyStore::unread() const {
+  std::vector<std::string> out;
+  for (const auto& [key, value] : entries_)
+    if (std::find(read_.begin(), read_.end(), key) == read_.end()) out.push_back(key);
+  return out;
 }
 
 bool PropertyStore::contains(std::string_view key) const {

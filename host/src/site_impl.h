@@ -146,6 +146,7 @@ class SiteImpl final : public ControlSite,
                                   ConstituentEventHandler handler) override;
   void setConstituentEventHandler(const foundation::ControlPtr& constituent,
                                   IndexedConstituentEventHandler handler) override;
+  void warn(std::string_view message) override;
 
  private:
   class SurfaceImpl;

@@ -328,3 +328,92 @@ TEST_F(FormFiles, TheFormPartGivesTheFormsOptions) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+class HandWrittenForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("sk_hand_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    registry_.add(probe::Probe::info());
+    form_ = std::make_unique<Form>(windows_, registry_);
+    FormListener l;
+    l.warning = [this](const std::string& m) { warnings_.push_back(m); };
+    l.propertyChanged = [this](ControlSite&, std::string_view p) { changes_.emplace_back(p); };
+    form_->setListener(std::move(l));
+  }
+  void TearDown() override {
+    form_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  static probe::Probe& probeOf(ControlSite& s) { return static_cast<probe::Probe&>(s.control()); }
+  fs::path write(const std::string& text) {
+    const fs::path f = dir_ / "hand.skform";
+    std::ofstream(f) << text;
+    return f;
+  }
+  win::WindowSystem windows_;
+  Registry registry_;
+  std::unique_ptr<Form> form_;
+  std::vector<std::string> warnings_;
+  std::vector<std::string> changes_;
+  fs::path dir_;
+};
+
+// "set" makes a new control and lets its properties in the file's order
+// (through the extender, dots walking into the font); a failing let is a
+// warning with the file and line, and the rest are still set.
+TEST_F(HandWrittenForms, SetLetsPropertiesInOrderAfterInitProperties) {
+  const fs::path f = write(R"({"format": "skform", "version": 1,
+  "form": {"font": {"name": "SkTest", "size": 12}},
+  "controls": [
+    {"name": "a", "class": "ProbeLib.Probe", "left": 1, "top": 2, "width": 30, "height": 20,
+     "set": {"Count": 7,
+             "Nope": 1,
+             "Caption": "hi", "Font.Bold": true, "Left": 150}}]})");
+  loadForm(*form_, f);
+  ControlSite* s = form_->find("a");
+  ASSERT_NE(s, nullptr);
+  probe::Probe& p = probeOf(*s);
+  EXPECT_EQ(p.count(), 7);
+  EXPECT_EQ(p.caption(), "hi");
+  ASSERT_TRUE(p.font());
+  EXPECT_EQ(p.font()->name(), "SkTest");  // the form's ambient font, from the file
+  EXPECT_TRUE(p.font()->bold());
+  EXPECT_EQ(s->rect().left, 10);
+  EXPECT_EQ(form_->ambientFont()->size(), 12);
+  const std::vector<std::string> order(changes_.begin(), changes_.end());
+  EXPECT_EQ(order, (std::vector<std::string>{"Count", "Caption"}));
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_EQ(warnings_[0].rfind(f.string() + ":6: controls[0] \"a\": set \"Nope\": ", 0), 0u) << warnings_[0];
+  EXPECT_NE(warnings_[0].find("Probe.Nope: Object doesn't support this property or method (438)"), std::string::npos)
+      << warnings_[0];
+}
+
+// A saved control keeps loading as saved; both kinds in one entry are refused;
+// a misspelt top-level key is a warning, not an empty form without a word.
+TEST_F(HandWrittenForms, SavedBagsStayBagsAndMistakesAreSaid) {
+  const fs::path f = write(R"({"format": "skform", "version": 1,
+  "contrls": [],
+  "controls": [
+    {"name": "a", "class": "ProbeLib.Probe", "left": 0, "top": 0, "width": 9, "height": 9,
+     "properties": {"Caption": "saved"}}]})");
+  loadForm(*form_, f);
+  EXPECT_EQ(probeOf(*form_->find("a")).caption(), "saved");
+  EXPECT_TRUE(changes_.empty());
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_EQ(warnings_[0].rfind(f.string() + ":2: unknown key \"contrls\"", 0), 0u) << warnings_[0];
+
+  const fs::path both = write(R"({"format": "skform", "version": 1, "controls": [
+    {"name": "b", "class": "ProbeLib.Probe", "left": 0, "top": 0, "width": 9, "height": 9,
+     "properties": {}, "set": {}}]})");
+  EXPECT_THROW(loadForm(*form_, both), FormFileError);
+  EXPECT_EQ(form_->find("b"), nullptr);
+}
+
+}  // namespace
+}  // namespace host

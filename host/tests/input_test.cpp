@@ -285,3 +285,50 @@ TEST_F(Input, TimersAndBothHoverTestsWithTheButtonDownException) {
 
 }  // namespace
 }  // namespace probe
+
+#include "host/input.h"
+
+namespace probe {
+namespace {
+
+// Several handlers of one control's event, in the order subscribed, each
+// gone with its subscription; other controls' events do not reach them.
+TEST(Subscriptions, SeveralPerEventAndEachRemovable) {
+  Desk d;
+  d.place("A", gfx::Rect::xywh(10, 10, 40, 20));
+  d.place("B", gfx::Rect::xywh(60, 10, 40, 20));
+  std::vector<std::string> heard;
+  auto first = d.form->on("A", "click", [&](host::ControlSite& s, auto) { heard.push_back("1:" + s.name()); });
+  auto second = std::make_unique<host::EventSubscription>(
+      d.form->on("A", "Click", [&](host::ControlSite& s, auto) { heard.push_back("2:" + s.name()); }));
+  host::input::click(*d.form, "A");
+  host::input::click(*d.form, "B");
+  EXPECT_EQ(heard, (std::vector<std::string>{"1:A", "2:A"}));
+  first.reset();
+  host::input::click(*d.form, "A");
+  second.reset();
+  host::input::click(*d.form, "A");
+  EXPECT_EQ(heard, (std::vector<std::string>{"1:A", "2:A", "2:A"}));
+  // The form's listener still hears every click.
+  EXPECT_EQ(only(d.events, {"A.Click"}), "A.Click | A.Click | A.Click");
+}
+
+TEST(Subscriptions, TypedAccessAndKeys) {
+  Desk d;
+  d.place("A", gfx::Rect::xywh(10, 10, 40, 20));
+  Probe& p = d.form->control<Probe>("A");
+  EXPECT_EQ(&p, &probeOf(*d.form->find("A")));
+  EXPECT_THROW((void)d.form->control<Probe>("Nope"), foundation::DispatchError);
+  std::vector<std::string> keys;
+  auto sub = d.form->on("A", "KeyPress", [&](host::ControlSite&, std::span<Variant> a) {
+    keys.push_back(std::to_string(a[0].toInt32()));
+  });
+  host::input::click(*d.form, "A");  // takes the focus
+  host::input::typeText(*d.form, "a,");
+  host::input::pressKey(*d.form, win::VK_RETURN, U'\r');
+  EXPECT_EQ(keys, (std::vector<std::string>{"97", "44", "13"}));
+  EXPECT_EQ(only(p.log, {"KeyDown"}), "KeyDown 65 0 | KeyDown 188 0 | KeyDown 13 0");
+}
+
+}  // namespace
+}  // namespace probe

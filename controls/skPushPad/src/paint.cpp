@@ -67,6 +67,7 @@ bool skPushPad::paintSkin(Frame& f) {
   const gfx::Size skinSize = foundation::picturePixelSize(imgGroundBack_);
   cellWidth_ = imgGroundBack_ ? skinSize.width / kSkinCells : 0;
   cellHeight_ = imgGroundBack_ ? skinSize.height : 0;
+  skinCheck_(site(), imgGroundBack_, {kSkinCells, 0, 0, borderWidth_});
   textHeight_ = R(site().surface().textHeight(caption_));
 
   const bool drawable = imgGroundBack_ && imgGroundBack_->type() == gfx::PictureType::Bitmap &&

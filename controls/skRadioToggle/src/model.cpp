@@ -12,6 +12,7 @@ using skToggle::kMagenta;
 
 namespace {
 constexpr skToggle::ToggleStyle kStyle{.hover = skToggle::hoverEvery(50),
+                                       .skinCells = kSkinCells,
                                        .captionBottomInset = 5,
                                        .focusRectFirst = false,
                                        .layoutOnShow = false,

@@ -12,6 +12,7 @@ using skToggle::kMagenta;
 
 namespace {
 constexpr skToggle::ToggleStyle kStyle{.hover = skToggle::hoverEvery(10),
+                                       .skinCells = kSkinCells,
                                        .captionBottomInset = 1,
                                        .focusRectFirst = true,
                                        .layoutOnShow = true,

@@ -232,6 +232,7 @@ void ToggleBase::paintFocusRect(gfx::Dc& dc) {
 // a pixel, so a system colour matches nothing. A skin that is not a bitmap
 // draws nothing, and so does a cell beyond any coordinate.
 void ToggleBase::paintGlyph(gfx::Dc& dc) {
+  skinCheck_(site(), imgPic_, {style_.skinCells, kGlyphSize, kGlyphSize, 0});
   if (!imgPic_ || imgPic_->type() != gfx::PictureType::Bitmap || !imgPic_->bitmap()) return;
   const std::int64_t wide = std::int64_t{kGlyphSize} * glyphCell();
   if (wide < INT32_MIN || wide > INT32_MAX) return;

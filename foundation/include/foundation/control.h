@@ -199,6 +199,9 @@ class Site {
                                           IndexedConstituentEventHandler handler) {
     (void)constituent, (void)handler;
   }
+  // Something the developer should know that is no error (a skin that does
+  // not fit the control's cells); the host passes it on as a warning.
+  virtual void warn(std::string_view message) { (void)message; }
 };
 
 // The base of every control: notification handlers with empty defaults.

@@ -2,6 +2,7 @@
 // Conventions every control shares: access keys from captions, picture sizes,
 // mouse coordinates in container units, hover tests, colours for drawing.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,30 @@ std::optional<std::string> accessKeyFromCaption(std::string_view caption);
 
 // A picture's size in pixels (0 x 0 for none).
 gfx::Size picturePixelSize(const PicturePtr& picture);
+
+// The cell layout a control cuts its skin into: `cells` side by side, of a
+// fixed size when cellWidth/cellHeight are given (0: the skin's width divided
+// by the cells, its height), each at least twice `border` wide and high.
+struct SkinLayout {
+  int cells = 1;
+  int cellWidth = 0;
+  int cellHeight = 0;
+  int border = 0;
+  friend bool operator==(const SkinLayout&, const SkinLayout&) = default;
+};
+// Why a skin does not fit the layout, or nullopt when it does (no skin fits).
+std::optional<std::string> skinMisfit(const PicturePtr& skin, const SkinLayout& layout);
+// Tells the site "skin does not fit: <why>" once for each skin and layout
+// that does not fit; call it wherever the skin is measured, as often as that.
+class SkinCheck {
+ public:
+  void operator()(Site& site, const PicturePtr& skin, const SkinLayout& layout);
+
+ private:
+  std::weak_ptr<gfx::Picture> skin_;
+  const gfx::Picture* skinAddress_ = nullptr;
+  SkinLayout layout_;
+};
 
 // A pixel coordinate as the container's position units, rounded down.
 float toContainerX(const Surface& s, float pixels);

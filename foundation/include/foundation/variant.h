@@ -27,10 +27,22 @@ using PicturePtr = gfx::PicturePtr;
 using OleColor = std::uint32_t;  // 0x00BBGGRR or 0x800000nn
 
 // Errors raised to a caller, with the platform's numbers.
+// A late-binding error: the platform's number and text (what scripts print),
+// and, once late binding knows them, the class and member it happened on.
+// what() is the text alone, or "Class.Member: text (number)" with them.
 struct DispatchError : std::runtime_error {
-  DispatchError(int errorNumber, const std::string& description)
-      : std::runtime_error(description), number(errorNumber) {}
+  DispatchError(int errorNumber, const std::string& text)
+      : std::runtime_error(text), number(errorNumber), description(text) {}
+  DispatchError(const DispatchError& e, std::string ofClass, std::string ofMember)
+      : std::runtime_error(ofClass + "." + ofMember + ": " + e.description + " (" + std::to_string(e.number) + ")"),
+        number(e.number),
+        description(e.description),
+        className(std::move(ofClass)),
+        member(std::move(ofMember)) {}
   int number;
+  std::string description;  // the platform's text
+  std::string className;    // empty until late binding names it
+  std::string member;
 };
 inline constexpr int kErrInvalidArgument = 5;
 inline constexpr int kErrOverflow = 6;

@@ -2,6 +2,7 @@
 // The container: forms hold controls, each on a control site that gives it
 // the host contract (surface, ambient, extender, bag, events, services).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,30 @@ struct FormListener {
   std::function<void(Form&, std::string_view event)> formEvent;
 };
 
+// One handler of one control's event (Form::on); it stops listening when
+// this goes or is reset. Movable, not copyable.
+class EventSubscription {
+ public:
+  struct List;  // the form's handlers
+  EventSubscription() = default;
+  EventSubscription(std::weak_ptr<List> list, std::uint64_t id) : list_(std::move(list)), id_(id) {}
+  EventSubscription(EventSubscription&& o) noexcept = default;
+  EventSubscription& operator=(EventSubscription&& o) noexcept {
+    if (this != &o) {
+      reset();
+      list_ = std::move(o.list_);
+      id_ = o.id_;
+    }
+    return *this;
+  }
+  ~EventSubscription() { reset(); }
+  void reset();
+
+ private:
+  std::weak_ptr<List> list_;
+  std::uint64_t id_ = 0;
+};
+
 class Form : public foundation::Object {
  public:
   Form(win::WindowSystem& windows, const Registry& registry, FormOptions options = {});
@@ -65,6 +90,25 @@ class Form : public foundation::Object {
   const FormOptions& options() const { return options_; }
   void setListener(FormListener listener);
   const FormListener& listener() const { return listener_; }
+
+  // Handlers of one control's event, by the control's and the event's names
+  // (the event's in any case), several for the same event: called after the
+  // listener, in the order subscribed; by-reference arguments may be changed.
+  // The control need not be placed yet. Keep the result: the handler goes
+  // with it.
+  using EventHandler = std::function<void(ControlSite&, std::span<foundation::Variant> args)>;
+  [[nodiscard]] EventSubscription on(std::string_view control, std::string_view event, EventHandler handler);
+
+  // The control placed as `name`, as its class: DispatchError 5 when no
+  // control has that name, 13 when it is of another class.
+  template <class T>
+  T& control(std::string_view name) const {
+    ControlSite* s = find(name);
+    if (!s) throw foundation::DispatchError(foundation::kErrInvalidArgument, "no control named '" + std::string(name) + "'");
+    T* t = dynamic_cast<T*>(&siteControl(*s));
+    if (!t) throw foundation::DispatchError(foundation::kErrTypeMismatch, "Type mismatch: '" + std::string(name) + "' is of another class");
+    return *t;
+  }
 
   // The form's background; controls are told AmbientChanged("BackColor").
   void setBackColor(foundation::OleColor color);
@@ -124,6 +168,9 @@ class Form : public foundation::Object {
 
   // Internal: the site that owns a window.
   ControlSite* siteOfWindow(win::Hwnd hwnd) const;
+  // Internal: the handlers subscribed with on() for an event the site raised.
+  void dispatchToSubscribers(ControlSite& site, const foundation::EventInfo& event,
+                             std::span<foundation::Variant> args);
 
  private:
   void raiseFormEvent(std::string_view event);
@@ -138,6 +185,8 @@ class Form : public foundation::Object {
   bool userMode_ = true;
   win::Hwnd hwnd_ = 0;
   std::unique_ptr<Impl> impl_;
+  std::shared_ptr<EventSubscription::List> subscribers_;
+  static foundation::Control& siteControl(ControlSite& s);
 };
 
 }  // namespace host

@@ -21,10 +21,14 @@ class PropertyStore final : public foundation::PropertyBag {
   bool contains(std::string_view key) const;
   // Wrong-kind values read as their default; each such read adds a warning.
   const std::vector<std::string>& warnings() const { return warnings_; }
+  // The keys no read has asked for, in order
+  // (a misspelt key in a file, a property the control does not have).
+  std::vector<std::string> unread() const;
 
  private:
   std::vector<std::pair<std::string, foundation::Variant>> entries_;
   std::vector<std::string> warnings_;
+  std::vector<std::string> read_;
 };
 
 }  // namespace host

@@ -22,6 +22,7 @@
 #include "host/control_site.h"
 #include "host/form.h"
 #include "host/form_file.h"
+#include "host/input.h"
 #include "host/log_format.h"
 #include "host/tooltip_window.h"
 #include "scenario/lexer.h"
@@ -38,7 +39,6 @@ using foundation::Variant;
 using foundation::VarType;
 
 // Keys arriving through an input method carry this code.
-constexpr int kVkProcessKey = 0xE5;
 
 // Stops the run: a script error (exit 2) or a failed expect (exit 1).
 struct Stop {
@@ -267,33 +267,8 @@ std::optional<char32_t> keyChar(int vk, const KeyMods& m) {
 // The key that types a character: letters, digits, blanks and US punctuation
 // by their keys (Shift is not pressed), everything else as an input method's
 // character (VK_PROCESSKEY).
-int keyForChar(char32_t ch) {
-  if (ch >= 'a' && ch <= 'z') return static_cast<int>(ch - 32);
-  if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) return static_cast<int>(ch);
-  switch (ch) {
-    case ' ': return win::VK_SPACE;
-    case '\n': case '\r': return win::VK_RETURN;
-    case '\t': return win::VK_TAB;
-    case ';': case ':': return 0xBA;
-    case '=': case '+': return 0xBB;
-    case ',': case '<': return 0xBC;
-    case '-': case '_': return 0xBD;
-    case '.': case '>': return 0xBE;
-    case '/': case '?': return 0xBF;
-    case '`': case '~': return 0xC0;
-    case '[': case '{': return 0xDB;
-    case '\\': case '|': return 0xDC;
-    case ']': case '}': return 0xDD;
-    case '\'': case '"': return 0xDE;
-    default: break;
-  }
-  static constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
-  if (ch < 128) {
-    auto at = kShiftedDigits.find(static_cast<char>(ch));
-    if (at != std::string_view::npos) return static_cast<int>('0' + at);
-  }
-  return kVkProcessKey;
-}
+// The key of a character, shared with the host's input helpers.
+int keyForChar(char32_t ch) { return host::input::keyForChar(ch); }
 
 KeyMods parseMods(Args& a) {
   KeyMods m;
@@ -479,7 +454,7 @@ class Runner {
     return v.value;
   }
   void logError(const std::string& member, const DispatchError& e) {
-    print("error " + member + " " + std::to_string(e.number) + " " + quote(e.what()));
+    print("error " + member + " " + std::to_string(e.number) + " " + quote(e.description));
   }
 
   void input(const std::function<void(win::WindowSystem&)>& f) {
@@ -655,6 +630,17 @@ class Runner {
         if (!form_) makeForm(host::readFormFile(file(f)).form, false);
         host::loadForm(*form_, file(f));
       } catch (const host::FormFileError& e) {
+        stop(e.what());
+      }
+    };
+  }
+  Action saveFormCmd(std::string_view, Args& a) {
+    const std::string f = a.text("a form file");
+    a.end();
+    return [this, f] {
+      try {
+        host::saveForm(form(), file(f));
+      } catch (const std::exception& e) {
         stop(e.what());
       }
     };
@@ -946,6 +932,7 @@ class Runner {
   };
   static constexpr Command kControls[] = {
       {"create", &Runner::placeCmd},    {"load", &Runner::placeCmd},       {"loadform", &Runner::loadFormCmd},
+      {"saveform", &Runner::saveFormCmd},
       {"resize", &Runner::rectCmd},     {"moveto", &Runner::rectCmd},      {"save", &Runner::saveCmd},
       {"destroy", &Runner::destroyCmd}, {"formload", &Runner::formLoadCmd}, {"unload", &Runner::unloadCmd},
   };

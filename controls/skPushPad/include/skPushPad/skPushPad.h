@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/helpers.h"
 #include "foundation/hover.h"
 #include "foundation/surface_control.h"
 #include "gfx/picture.h"
@@ -193,6 +194,7 @@ class skPushPad final : public foundation::SurfaceControl {
   // private state
   std::int32_t state_ = StateNormal;
   bool focused_ = false;
+  foundation::SkinCheck skinCheck_;
   std::int32_t cellWidth_ = 0;
   std::int32_t cellHeight_ = 0;
   std::int32_t picWidth_ = 0;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/helpers.h"
 #include "foundation/hover.h"
 #include "foundation/surface_control.h"
 #include "gfx/dc.h"
@@ -35,6 +36,7 @@ inline constexpr foundation::OleColor kMagenta = 0x00FF00FF;
 // What differs in the shared parts.
 struct ToggleStyle {
   foundation::HoverPolicy hover;
+  int skinCells = 0;            // cells of the skin strip, each kGlyphSize square
   int captionBottomInset = 1;   // the caption rectangle ends this far above the bottom
   bool focusRectFirst = false;  // the focus rectangle under the glyph and caption
   bool layoutOnShow = false;    // Show lays out (and refreshes) rather than only refreshing
@@ -147,6 +149,7 @@ class ToggleBase : public foundation::SurfaceControl {
 
   // constituents
   foundation::PicturePtr imgPic_;  // the skin holder
+  foundation::SkinCheck skinCheck_;
   foundation::HoverTracker hover_;  // Timer1 and the mouse-down flag
 
   // private state
