@@ -15,6 +15,7 @@
 
 #include "base/utf8.h"
 #include "gfx/draw.h"
+#include "gfx/system_colors.h"
 #include "text/draw_text.h"
 #include "text/font.h"
 #include "win/edit.h"
@@ -33,12 +34,12 @@ constexpr std::uint32_t kHBarTimer = 0xEC04;
 constexpr std::size_t kNoLimit = 0x7FFFFFFE;
 
 // The classic scheme's colours (0x00RRGGBB).
-constexpr gfx::Rgb kWindowColor = 0xFFFFFF;
-constexpr gfx::Rgb kWindowText = 0x000000;
-constexpr gfx::Rgb kHighlight = 0x0A246A;
-constexpr gfx::Rgb kHighlightText = 0xFFFFFF;
-constexpr gfx::Rgb kGrayText = 0x808080;
-constexpr gfx::Rgb kBarFace = 0xD4D0C8;
+constexpr gfx::Rgb kWindowColor = gfx::systemColor(gfx::COLOR_WINDOW);
+constexpr gfx::Rgb kWindowText = gfx::systemColor(gfx::COLOR_WINDOWTEXT);
+constexpr gfx::Rgb kHighlight = gfx::systemColor(gfx::COLOR_HIGHLIGHT);
+constexpr gfx::Rgb kHighlightText = gfx::systemColor(gfx::COLOR_HIGHLIGHTTEXT);
+constexpr gfx::Rgb kGrayText = gfx::systemColor(gfx::COLOR_GRAYTEXT);
+constexpr gfx::Rgb kBarFace = gfx::systemColor(gfx::COLOR_BTNFACE);
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 bool isWide(char32_t c) { return c >= 0x2E80; }

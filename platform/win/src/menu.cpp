@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gfx/draw.h"
+#include "gfx/system_colors.h"
 #include "impl.h"
 #include "text/draw_text.h"
 #include "text/font.h"
@@ -17,13 +18,13 @@ namespace {
 constexpr int kBorder = 3;
 constexpr int kTextLeft = 20;
 constexpr int kSeparatorHeight = 9;
-constexpr gfx::Rgb kMenuFace = 0xD4D0C8;
-constexpr gfx::Rgb kMenuText = 0x000000;
-constexpr gfx::Rgb kLight = 0xFFFFFF;
-constexpr gfx::Rgb kShadow = 0x808080;
-constexpr gfx::Rgb kDark = 0x404040;
-constexpr gfx::Rgb kHighlight = 0x0A246A;
-constexpr gfx::Rgb kHighlightText = 0xFFFFFF;
+constexpr gfx::Rgb kMenuFace = gfx::systemColor(gfx::COLOR_MENU);
+constexpr gfx::Rgb kMenuText = gfx::systemColor(gfx::COLOR_MENUTEXT);
+constexpr gfx::Rgb kLight = gfx::systemColor(gfx::COLOR_BTNHIGHLIGHT);
+constexpr gfx::Rgb kShadow = gfx::systemColor(gfx::COLOR_BTNSHADOW);
+constexpr gfx::Rgb kDark = gfx::systemColor(gfx::COLOR_3DDKSHADOW);
+constexpr gfx::Rgb kHighlight = gfx::systemColor(gfx::COLOR_HIGHLIGHT);
+constexpr gfx::Rgb kHighlightText = gfx::systemColor(gfx::COLOR_HIGHLIGHTTEXT);
 
 std::string plain(std::string_view s) {
   std::string out;

@@ -7,15 +7,16 @@
 
 #include "gfx/draw.h"
 #include "gfx/objects.h"
+#include "gfx/system_colors.h"
 
 namespace win {
 namespace {
 
 // The classic scheme's colours (0x00RRGGBB).
-constexpr gfx::Rgb kFace = 0xD4D0C8;
-constexpr gfx::Rgb kShadow = 0x808080;
-constexpr gfx::Rgb kLight = 0xFFFFFF;
-constexpr gfx::Rgb kGlyph = 0x000000;
+constexpr gfx::Rgb kFace = gfx::systemColor(gfx::COLOR_SCROLLBAR);
+constexpr gfx::Rgb kShadow = gfx::systemColor(gfx::COLOR_BTNSHADOW);
+constexpr gfx::Rgb kLight = gfx::systemColor(gfx::COLOR_BTNHIGHLIGHT);
+constexpr gfx::Rgb kGlyph = gfx::systemColor(gfx::COLOR_BTNTEXT);
 constexpr gfx::Rgb kHeldTrack = 0x000000;
 
 int along(const ScrollGeometry& g, gfx::Point p) { return g.vertical ? p.y : p.x; }
