@@ -165,6 +165,20 @@ TEST_F(Painted, AmpersandsShowInRowsAndPrefixARowDrawnAlone) {
   EXPECT_EQ(at(3, t + 10), translateColor(kBack));
 }
 
+// Item i is i + 1 characters long; row 0 shows item TopIndex.
+TEST_F(Painted, AnItemPutInAboveTheFirstRowMovesEveryRow) {
+  auto& l = place();
+  for (int i = 0; i < 10; ++i) l.AddItem(std::string(static_cast<std::size_t>(i + 1), 'x'));
+  l.setTopIndex(4);
+  const auto lastColumn = [&](int chars) { return at(3 + (chars - 1) * 6, top(0)); };
+  EXPECT_EQ(lastColumn(5), translateColor(kFore));
+  EXPECT_EQ(lastColumn(6), translateColor(kBack));
+  l.AddItem("new", 0);
+  EXPECT_EQ(l.TopIndex(), 4);
+  EXPECT_EQ(lastColumn(4), translateColor(kFore));  // item 4 is the old item 3 now
+  EXPECT_EQ(lastColumn(5), translateColor(kBack));
+}
+
 TEST_F(Painted, TheBarShowsItsSkinBesideTheRows) {
   auto& l = place();
   auto bmp = std::make_shared<gfx::Bitmap>(68, 68);
