@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,45 @@ foundation::PicturePtr flatPicture(int w, int h, gfx::Rgb c) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) bmp->setPixel(x, y, c);
   return gfx::Picture::fromBitmap(std::move(bmp));
+}
+
+TEST(ItemPanelTypeLibrary, MembersIdsAndEvents) {
+  const foundation::ClassInfo& info = skItemPanelClassInfo();
+  std::vector<std::string> props;
+  for (const auto& p : info.properties) {
+    char id[16];
+    std::snprintf(id, sizeof id, "%X", static_cast<unsigned>(p.id));
+    props.push_back(p.name + "=" + id);
+  }
+  EXPECT_EQ(props, (std::vector<std::string>{
+                       "BackColor=68030010", "ForeColor=6803000F", "Enabled=6803000E", "Font=FFFFFE00",
+                       "List=6803000D", "ListCount=6803000C", "ListIndex=6803000B", "NewIndex=6803000A",
+                       "Text=68030009", "TopIndex=68030008", "HightColor=68030007", "HeightTextColor=68030006",
+                       "DisableTextColor=68030005", "BorderColor=68030004", "MouseIcon=68030003",
+                       "MousePointer=68030002", "VSSkin=68030001", "FocusStyle=68030000"}));
+  std::vector<std::string> methods;
+  for (const auto& m : info.methods) methods.push_back(m.name + "=" + std::to_string(m.id - 0x60030000));
+  EXPECT_EQ(methods, (std::vector<std::string>{"AddItem=33", "RemoveItem=34", "Clear=35"}));
+  std::vector<std::string> events;
+  for (const auto& e : info.events) events.push_back(e.name + "=" + std::to_string(e.id));
+  EXPECT_EQ(events, (std::vector<std::string>{"Scroll=1", "Click=2", "DblClick=3", "KeyDown=4", "KeyPress=5",
+                                              "KeyUp=6", "MouseDown=7", "MouseMove=8", "MouseUp=9"}));
+}
+
+// AddItem's index may be left out; late binding reaches every member.
+TEST(ItemPanelTypeLibrary, LateBinding) {
+  Harness h;
+  auto& l = h.place();
+  std::vector<Variant> args{Variant(std::string("b"))};
+  foundation::callMethod(l, "AddItem", args);
+  args = {Variant(std::string("a")), Variant(std::int32_t{0})};
+  foundation::callMethod(l, "AddItem", args);
+  EXPECT_EQ(foundation::getProperty(l, "List", {Variant(std::int32_t{0})}).toString(), "a");
+  foundation::letProperty(l, "FocusStyle", Variant(std::int32_t{FocusNone}));
+  EXPECT_EQ(l.FocusStyle(), FocusNone);
+  args = {Variant(std::int32_t{7})};
+  EXPECT_FALSE(foundation::callMethod(l, "RemoveItem", args).toBool());
+  EXPECT_THROW(foundation::letProperty(l, "ListCount", Variant(std::int32_t{1})), foundation::DispatchError);
 }
 
 TEST(ItemPanelPersistence, ANewListStoresOnlyTheBarsSkin) {
