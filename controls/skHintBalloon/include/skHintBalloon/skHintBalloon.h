@@ -124,6 +124,18 @@ class skHintBalloon final : public foundation::SurfaceControl {
 
  private:
   friend const foundation::ClassInfo& skHintBalloonClassInfo();
+
+// What the process's tip module holds now (for tests and diagnostics).
+struct TipModuleState {
+  foundation::Hwnd tipWindow = 0;  // the window taken over, 0 for none
+  bool waiting = false;            // the creation hook is set
+  bool subclassed = false;
+  const skHintBalloon* current = nullptr;  // whose properties size and paint the tip
+  const skHintBalloon* active = nullptr;   // whose SetToolTips started it
+  std::string tipText;
+  gfx::Rect textRect;
+};
+TipModuleState tipModuleState();
   static foundation::ClassInfo describe();
   void surfaceChanged(foundation::SurfaceProperty what) override;
   void resetLook();
@@ -151,5 +163,17 @@ class skHintBalloon final : public foundation::SurfaceControl {
 };
 
 const foundation::ClassInfo& skHintBalloonClassInfo();
+
+// What the process's tip module holds now (for tests and diagnostics).
+struct TipModuleState {
+  foundation::Hwnd tipWindow = 0;  // the window taken over, 0 for none
+  bool waiting = false;            // the creation hook is set
+  bool subclassed = false;
+  const skHintBalloon* current = nullptr;  // whose properties size and paint the tip
+  const skHintBalloon* active = nullptr;   // whose SetToolTips started it
+  std::string tipText;
+  gfx::Rect textRect;
+};
+TipModuleState tipModuleState();
 
 }  // namespace skHintBalloonLib
