@@ -30,9 +30,9 @@ constexpr std::uint32_t kShowingFlags = foundation::SWP_NOZORDER | foundation::S
 struct State {
   Desktop* desktop = nullptr;  // the active control's, while one is active or waiting
   Hwnd tipWindow = 0;
-  foundation::HookHandle cbtHook = 0;
+  Desktop::HookHandle cbtHook = 0;
   bool subclassed = false;
-  Desktop::WindowProc previousWndProc;
+  Desktop::WndProc previousWndProc;
   text::FontPtr tipFont;
   skHintBalloon* current = nullptr;
   skHintBalloon* active = nullptr;  // the one that called SetToolTips
@@ -139,7 +139,7 @@ void subclass(Desktop& d, Hwnd h) {
   State& s = state();
   s.tipWindow = h;
   const std::uint64_t generation = ++s.generation;
-  auto previous = std::make_shared<Desktop::WindowProc>();
+  auto previous = std::make_shared<Desktop::WndProc>();
   Desktop* desktop = &d;
   *previous = d.setWindowProc(h, [desktop, previous, generation](Hwnd w, foundation::Msg m, foundation::WParam wp,
                                                                  foundation::LParam lp) -> foundation::LResult {

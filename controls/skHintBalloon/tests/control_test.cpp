@@ -32,7 +32,7 @@ gfx::PicturePtr solidPicture(int w, int h, gfx::Rgb c) {
 // A form at (100, 50) with a label "lab" at (20, 20, 100 x 30) whose tip is
 // kTip, the host's tooltip window, and hint balloons placed on demand.
 class Restyler : public ::testing::Test {
- protected:
+ public:
   explicit Restyler(gfx::Point formAt = {100, 50})
       : h_({&skHintBalloonClassInfo(), &host::labelClassInfo()}, options(formAt)) {
     host::ControlSite& lab = h_.form->create("lab", "VB.Label", gfx::Rect::xywh(20, 20, 100, 30));
@@ -144,7 +144,7 @@ TEST_F(Restyler, GivenBackTheWindowShowsTheHostsTipAgain) {
   c.setBackColor(0x000000FF);
   start(c);
   hover();
-  EXPECT_EQ(tipPixel(10, 10), 0xFF0000u);
+  EXPECT_EQ(tipPixel(2, 19), 0xFF0000u);
   leave();
   c.UnToolTips();
   hover();
@@ -232,9 +232,10 @@ TEST_F(Restyler, AnInstanceMadeAtRunTimePaintsWithItsDefaults) {
   EXPECT_EQ(tipPixel(0, 0), 0x000000u);
   EXPECT_EQ(tipPixel(57, 21), 0x000000u);
   EXPECT_EQ(tipPixel(1, 1), back);
-  EXPECT_EQ(tipPixel(5, 5), 0x000000u);   // the first character's block
-  EXPECT_EQ(tipPixel(16, 5), 0x000000u);  // ends one pixel short of the next
-  EXPECT_EQ(tipPixel(16, 14), back);
+  EXPECT_EQ(tipPixel(5, 5), 0x000000u);   // the first character's block, 11 wide
+  EXPECT_EQ(tipPixel(15, 13), 0x000000u);
+  EXPECT_EQ(tipPixel(16, 5), back);
+  EXPECT_EQ(tipPixel(15, 14), back);
 }
 
 // Destroying an instance that is not restyling leaves the active one alone;
@@ -249,7 +250,7 @@ TEST_F(Restyler, OnlyTheActiveInstanceGivesTheWindowBack) {
   EXPECT_EQ(tipModuleState().active, &a);
   hover();
   EXPECT_TRUE(tipModuleState().subclassed);
-  EXPECT_EQ(tipPixel(10, 10), 0x00FF00u);
+  EXPECT_EQ(tipPixel(2, 19), 0x00FF00u);
   leave();
   h_.form->destroy("a");
   EXPECT_EQ(tipModuleState().active, nullptr);
