@@ -23,7 +23,7 @@ skHintBalloon::skHintBalloon() = default;
 
 skHintBalloon::~skHintBalloon() {
   // A host that never sent Terminate must not leave the tip pointing here.
-  if (!terminated_) module::released(*this);
+  if (!terminated_) module::forget(*this);
 }
 
 skHintBalloon::SurfaceDefaults skHintBalloon::surfaceDefaults() const {

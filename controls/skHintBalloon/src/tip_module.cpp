@@ -227,6 +227,18 @@ void released(skHintBalloon& control) {
   if (s.current == &control) s.current = s.active;
 }
 
+void forget(skHintBalloon& control) {
+  State& s = state();
+  if (s.active == &control) {
+    const std::uint64_t generation = s.generation;  // the old procedure must not match a new one
+    skHintBalloon* current = s.current;
+    s = State{};
+    s.generation = generation;
+    s.current = current;
+  }
+  if (s.current == &control) s.current = s.active;
+}
+
 void fontChanged() {
   State& s = state();
   if (s.subclassed) s.tipFont = buildTipFont();

@@ -17,6 +17,10 @@ void unToolTips();
 // `control` is going: an active one stops restyling; a current one is
 // current no more.
 void released(skHintBalloon& control);
+// `control` is gone without Terminate, its desktop perhaps with it: the
+// module lets go of it without calling the desktop (the procedure and hook
+// left behind pass everything on).
+void forget(skHintBalloon& control);
 // The current control's font changed (or another's, which costs a rebuild).
 void fontChanged();
 
