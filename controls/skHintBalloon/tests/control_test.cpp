@@ -221,6 +221,21 @@ TEST_F(Restyler, ChangesShowTheNextTimeTheTipShows) {
   EXPECT_EQ(tipRect().height(), 24 + 20);
 }
 
+// A loaded instance listens to its font object: a change makes a new tip font.
+TEST_F(Restyler, ALoadedFontThatChangesMakesANewTipFont) {
+  host::PropertyStore bag;
+  auto font = foundation::Font::create({text::kTestFace, 9.0});
+  bag.write("Font", foundation::Variant(font), foundation::Variant(foundation::FontPtr{}));
+  auto& c = static_cast<skHintBalloon&>(h_.form->load("hint", "skHintBalloon", gfx::Rect::xywh(0, 0, 32, 32), bag).control());
+  start(c);
+  hover();
+  EXPECT_EQ(tipRect().height(), 22);
+  leave();
+  c.Font()->setSize(18);
+  hover();
+  EXPECT_EQ(tipRect().height(), 34);
+}
+
 // An instance made by code (InitProperties, never loaded) styles the tip
 // with its defaults: tooltip background, black flat border, black text.
 TEST_F(Restyler, AnInstanceMadeAtRunTimePaintsWithItsDefaults) {
