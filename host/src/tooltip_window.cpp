@@ -123,6 +123,9 @@ void ToolTipWindow::hide() {
 }
 
 win::LResult ToolTipWindow::proc(win::Hwnd hwnd, win::Msg msg, win::WParam w, win::LParam l) {
+  // The pointer sees through the tip: a tip placed under it (a restyler may
+  // move it anywhere) must not take it off the control and hide itself.
+  if (msg == win::WM_NCHITTEST) return win::HTTRANSPARENT;
   if (msg != win::WM_PAINT) return windows_.defWindowProc(hwnd, msg, w, l);
   gfx::DcPtr dc = windows_.windowDc(hwnd);
   const gfx::Rect client = windows_.clientRect(hwnd);

@@ -171,5 +171,31 @@ TEST_F(TipWindow, ATipTextChangedUnderTheRestingPointerIsANewTip) {
   EXPECT_EQ(windows_.text(h), "四");
 }
 
+// A restyler may place the tip anywhere, under the pointer too; the pointer
+// sees through it, so the tip neither hides itself nor hides the control.
+TEST_F(TipWindow, ATipPlacedUnderThePointerStaysShown) {
+  win::HookHandle mover = windows_.setCreationHook(windows_.threadId(), [this](int, win::Hwnd h) {
+    auto previous = windows_.windowProc(h);
+    windows_.setWindowProc(h, [this, previous](win::Hwnd w, win::Msg m, win::WParam wp, win::LParam lp) {
+      const win::LResult r = win::WindowSystem::callWindowProc(previous, w, m, wp, lp);
+      if (m == win::WM_WINDOWPOSCHANGING) {
+        auto* pos = reinterpret_cast<win::WindowPos*>(lp);
+        pos->x = windows_.cursorPos().x - 5;
+        pos->y = windows_.cursorPos().y - 5;
+      }
+      return r;
+    });
+  });
+  pointAt(20, 15);
+  wait(600);
+  ASSERT_TRUE(tip_->shown());
+  const win::Hwnd h = tip_->window();
+  EXPECT_TRUE(windows_.windowRect(h).contains(windows_.cursorPos()));
+  EXPECT_EQ(windows_.windowFromPoint(windows_.cursorPos()), form_->find("a")->hwnd());
+  wait(1000);
+  EXPECT_TRUE(tip_->shown());
+  windows_.unhook(mover);
+}
+
 }  // namespace
 }  // namespace host
