@@ -49,7 +49,7 @@ void drawChevron(gfx::Bitmap& bmp, int cell, gfx::Rgb c, int direction /* 0 down
         bmp.setPixel(x0 + 10 - i, y, c);
       } else {
         // apex at (5, 8) for left, (9, 8) for right
-        const int x = direction < 0 ? 5 + i + t : 9 - i - t;
+        const int x = direction < 0 ? 8 - i + t : 6 + i + t;
         bmp.setPixel(x0 + x, 8 - 3 + i, c);
         bmp.setPixel(x0 + x, 8 + 3 - i, c);
       }
