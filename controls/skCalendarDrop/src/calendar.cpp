@@ -246,7 +246,6 @@ void skCalendarDrop::CloseCalendar() {
   timer3_.setEnabled(false);
   auto& d = site().desktop();
   if (picList_ && d.capture() == calendarWindow()) d.releaseCapture();
-  pressed_ = Part::Surface;
   floatCalendar(false, {});
   open_ = false;
   raise(EvCloseUp);
@@ -362,7 +361,7 @@ void skCalendarDrop::tick2() {
   auto& d = site().desktop();
   const foundation::Hwnd w = calendarWindow();
   const gfx::Point cur = d.cursorPos();
-  const gfx::Point o = d.clientToScreen(w, {-1, -1});  // the frame's corner
+  const gfx::Point o = d.clientToScreen(w, {0, 0});  // the frame is inside the window
   if (cur.x >= o.x && cur.x <= o.x + cal::kOuterWidth && cur.y >= o.y && cur.y <= o.y + cal::kOuterHeight)
     return;
   d.setCapture(w);
