@@ -12,6 +12,7 @@
 
 #include "dates/dates.h"
 #include "foundation/color.h"
+#include "foundation/messages.h"
 #include "gfx/draw.h"
 #include "skCalendarDrop/skCalendarDrop.h"
 #include "text/draw_text.h"
@@ -79,6 +80,8 @@ void skCalendarDrop::createCalendar() {
                                       gfx::Rect::xywh(0, 0, cal::kOuterWidth, cal::kOuterHeight));
   if (!picList_) return;
   if (auto* ext = site().constituentExtender(picList_)) ext->setVisible(false);
+  // Floating, it never shows in the task bar.
+  site().desktop().setExStyle(calendarWindow(), foundation::WS_EX_TOOLWINDOW);
   foundation::letProperty(*picList_, "AutoRedraw", Variant(true));
   foundation::letProperty(*picList_, "BorderStyle", Variant(std::int16_t{1}));
   foundation::letProperty(*picList_, "BackColor", Variant::color(kWindowColour));
@@ -231,11 +234,10 @@ void skCalendarDrop::OpenCalendar() {
   if (!picList_) return;
   auto& d = site().desktop();
   auto& s = site().surface();
-  const gfx::Point o = d.clientToScreen(s.hWnd(), {0, 0});
-  const int bottom = o.y + gfx::roundClamped(s.scaleHeight());
+  const gfx::Rect r = d.windowRect(s.hWnd());
   const int innerHeight = cal::kHeight;
-  const int top = innerHeight > d.screenSize().height - bottom ? o.y - 3 - innerHeight : bottom + 1;
-  floatCalendar(true, {o.x, top});
+  const int top = innerHeight > d.screenSize().height - r.bottom ? r.top - 3 - innerHeight : r.bottom + 1;
+  floatCalendar(true, {r.left, top});
   d.setCapture(calendarWindow());
   open_ = true;
   DrawMonth();
@@ -245,8 +247,12 @@ void skCalendarDrop::CloseCalendar() {
   timer2_.setEnabled(false);
   timer3_.setEnabled(false);
   auto& d = site().desktop();
-  if (picList_ && d.capture() == calendarWindow()) d.releaseCapture();
+  const foundation::Hwnd w = calendarWindow();
+  if (picList_ && d.capture() == w) d.releaseCapture();
+  // A click on the calendar gave it the focus; the keys go back to the field.
+  const bool hadFocus = picList_ && d.focus() == w;
   floatCalendar(false, {});
+  if (hadFocus) d.setFocus(site().surface().hWnd());
   open_ = false;
   raise(EvCloseUp);
 }
@@ -254,8 +260,18 @@ void skCalendarDrop::CloseCalendar() {
 void skCalendarDrop::floatCalendar(bool on, gfx::Point topLeft) {
   auto* ext = picList_ ? site().constituentExtender(picList_) : nullptr;
   if (!ext) return;
-  (void)topLeft;
-  ext->setVisible(on);
+  auto& d = site().desktop();
+  const foundation::Hwnd w = calendarWindow();
+  if (on) {
+    d.setParent(w, 0);
+    d.moveWindow(w, gfx::Rect::xywh(topLeft.x, topLeft.y, cal::kOuterWidth, cal::kOuterHeight));
+    ext->setVisible(true);
+    d.bringToTop(w);
+  } else {
+    ext->setVisible(false);
+    d.setParent(w, site().surface().hWnd());
+    d.moveWindow(w, gfx::Rect::xywh(0, 0, cal::kOuterWidth, cal::kOuterHeight));
+  }
 }
 
 // --- pointer tracking ----------------------------------------------------------------------
