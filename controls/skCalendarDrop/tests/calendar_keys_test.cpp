@@ -107,7 +107,10 @@ TEST(CalendarKeys, ValueFromCodeIsNotReplacedByAnOlderCalendarDate) {
   f.keys("key Right");  // the calendar on 11 December
   f.field->setValue({day(2025, 6, 15)});
   EXPECT_EQ(f.field->calendarDate(), day(2025, 6, 15));
+  f.h.run("move 120 20; click");  // opened by the mouse: the month of Value
+  EXPECT_TRUE(f.field->calendarOpen());
   EXPECT_EQ(f.field->monthTitle(), "2025 年 06 月");
+  EXPECT_EQ(f.field->markerOrigin(), (gfx::Point{1, 2 * 18 + 50}));  // Sunday 15 June
   f.keys("key Enter");
   EXPECT_EQ(f.field->Value().days, day(2025, 6, 15));
 }
