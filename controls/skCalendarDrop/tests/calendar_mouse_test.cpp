@@ -102,6 +102,28 @@ TEST(CalendarMouse, PickADay) {
   EXPECT_FALSE(o.field->calendarOpen());
 }
 
+TEST(CalendarMouse, HitTestingTruncatesTowardZero) {
+  struct Case {
+    int x, y;
+    int marker[2];  // where the marker ends: the cell, or 10 December where it was
+  };
+  const Case cases[] = {
+      {100, 47, {85, 50}},    // just above the first row counts as row 0: 1 December
+      {100, 50, {85, 50}},
+      {20, 60, {169, 68}},    // before the first of the month
+      {200, 122, {169, 122}}, // 31 December
+      {230, 122, {169, 68}},  // after the last day
+      {293, 140, {169, 68}},
+  };
+  for (const Case& c : cases) {
+    Open o;
+    o.moveTo(150, 150);  // releases the capture; (150, 150) names no day
+    o.moveTo(c.x, c.y);
+    EXPECT_EQ(o.field->markerOrigin(), (gfx::Point{c.marker[0], c.marker[1]})) << c.x << "," << c.y;
+    EXPECT_EQ(o.field->calendarDate(), day(2026, 12, 10));
+  }
+}
+
 TEST(CalendarMouse, ReleasesThatPickNothing) {
   struct Case {
     const char* name;
