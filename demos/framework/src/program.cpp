@@ -118,10 +118,25 @@ std::unique_ptr<host::Registry> makeRegistry(const Program& program) {
 }
 
 host::FormOptions formOptionsOf(const Program& program) {
-  return host::readFormFile(program.formFile()).form;
+  return program.build ? program.options : host::readFormFile(program.formFile()).form;
+}
+
+void showAsOpened(host::Form& form) {
+  win::WindowSystem& ws = form.windows();
+  const win::Hwnd f = ws.focus();
+  if (!(f && f != form.hwnd() && ws.isWindow(f) && ws.topLevel(f) == form.hwnd()))
+    if (const win::Hwnd first = ws.nextTabStop(form.hwnd(), false)) ws.setFocus(first);
+  ws.processPending();
 }
 
 namespace {
+
+host::FormFileContents readContents(const Program& program) {
+  if (!program.build) return host::readFormFile(program.formFile());
+  host::FormFileContents c;
+  c.form = program.options;
+  return c;
+}
 
 // Form, handlers, controls, Load: in the order a front-end shows a form.
 std::unique_ptr<Demo> populate(const Program& program, host::Form& form,
@@ -129,7 +144,8 @@ std::unique_ptr<Demo> populate(const Program& program, host::Form& form,
   if (contents.font) form.setAmbientFont(contents.font);
   auto d = std::make_unique<Demo>(form, program.folder);
   if (program.attach) program.attach(*d);
-  host::loadForm(form, program.formFile());
+  if (program.build) program.build(form);
+  else host::loadForm(form, program.formFile());
   form.windows().processPending();
   form.raiseLoad();
   form.windows().processPending();
@@ -140,8 +156,12 @@ std::unique_ptr<Demo> populate(const Program& program, host::Form& form,
 
 Loaded::Loaded(const Program& program)
     : windows_(std::make_unique<win::WindowSystem>()), registry_(makeRegistry(program)) {
-  const host::FormFileContents contents = host::readFormFile(program.formFile());
+  const host::FormFileContents contents = readContents(program);
   form_ = std::make_unique<host::Form>(*windows_, *registry_, contents.form);
+  for (const std::string& w : contents.warnings) warnings_->push_back(w);
+  host::FormListener l = form_->listener();
+  l.warning = [w = warnings_](const std::string& message) { w->push_back(message); };
+  form_->setListener(std::move(l));
   demo_ = populate(program, *form_, contents);
 }
 
@@ -234,8 +254,9 @@ int runScript(const Program& program, const Args& args) {
   return status;
 }
 
-int writePng(const host::Form& form, const std::string& path, const char* why) {
+int writePng(host::Form& form, const std::string& path, const char* why) {
   try {
+    showAsOpened(form);
     const std::filesystem::path p(path);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
     headless::writeSnapshot(form, p);
@@ -250,7 +271,7 @@ int writePng(const host::Form& form, const std::string& path, const char* why) {
 int runWindow(const Program& program, const Args& args) {
   win::WindowSystem ws;
   const auto registry = makeRegistry(program);
-  const host::FormFileContents contents = host::readFormFile(program.formFile());
+  const host::FormFileContents contents = readContents(program);
   host::Form form(ws, *registry, contents.form);
   std::unique_ptr<Demo> d = populate(program, form, contents);
   if (args.log) {

@@ -79,6 +79,10 @@ struct Program {
   std::function<void(Demo&)> attach;                // subscribes the handlers
   std::filesystem::path folder;                     // form file and pictures
   std::filesystem::path formFile() const { return folder / (name + ".skform"); }
+  // A window made in code instead of a form file (the gallery): its options,
+  // and what places its controls.
+  std::function<void(host::Form&)> build = {};
+  host::FormOptions options = {};
 };
 
 // A registry with the container's stock controls and the program's classes.
@@ -96,13 +100,20 @@ class Loaded {
   host::Form& form() const { return *form_; }
   Demo& demo() const { return *demo_; }
   win::WindowSystem& windows() const { return *windows_; }
+  // What loading the form file warned of (a property a control refused...).
+  const std::vector<std::string>& warnings() const { return *warnings_; }
 
  private:
+  std::shared_ptr<std::vector<std::string>> warnings_ = std::make_shared<std::vector<std::string>>();
   std::unique_ptr<win::WindowSystem> windows_;
   std::unique_ptr<host::Registry> registry_;
   std::unique_ptr<host::Form> form_;
   std::unique_ptr<Demo> demo_;
 };
+
+// As a window shows when it opens: the first control in the tab order has
+// the focus unless one has it already (so a PNG shows what the user sees).
+void showAsOpened(host::Form& form);
 
 // The form options a form file gives, with a default place on the screen.
 host::FormOptions formOptionsOf(const Program& program);
