@@ -1,0 +1,165 @@
+// The stock controls in the classic look: what they draw (with the test
+// font: lines 12 high, characters 6 wide, glyphs 5 x 9), the events they
+// raise and the values they keep, driven as a form and its user drive them.
+
+#include <gtest/gtest.h>
+
+#include "foundation/color.h"
+#include "gfx/draw.h"
+#include "host/stock_controls.h"
+#include "test_control.h"
+#include "text/font.h"
+
+namespace probe {
+namespace {
+
+using foundation::getProperty;
+using foundation::letProperty;
+
+constexpr gfx::Rgb kFace = 0xD4D0C8;
+constexpr gfx::Rgb kShadow = 0x808080;
+constexpr gfx::Rgb kLight = 0xFFFFFF;    // button highlight
+constexpr gfx::Rgb kDark = 0x404040;     // 3-D dark shadow
+constexpr gfx::Rgb kText = 0x000000;
+constexpr gfx::Rgb kForm = 0x996633;
+
+gfx::PicturePtr testPicture(int w, int h) {
+  auto b = std::make_shared<gfx::Bitmap>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      b->setPixel(x, y, gfx::rgb(static_cast<std::uint8_t>(40 + 30 * x), static_cast<std::uint8_t>(90 + 50 * y), 7));
+  return gfx::Picture::fromBitmap(b);
+}
+gfx::Rgb pictureAt(const gfx::PicturePtr& p, int x, int y) { return p->bitmap()->pixel(x, y) & 0xFFFFFF; }
+
+struct Classic : ::testing::Test {
+  Desk d;
+  Classic() {
+    host::registerStockControls(d.registry);
+    text::FontSpec spec;
+    spec.face = text::kTestFace;
+    d.form->setAmbientFont(foundation::Font::create(spec));
+  }
+  host::ControlSite& make(const char* name, const char* cls, gfx::Rect r, const std::string& in = {}) {
+    return d.place(name, r, in, cls);
+  }
+  static void let(host::ControlSite& s, const char* prop, Variant v) { letProperty(*s.extenderObject(), prop, v); }
+  static Variant get(host::ControlSite& s, const char* prop) { return getProperty(*s.extenderObject(), prop); }
+  static Variant call(host::ControlSite& s, const char* method, std::vector<Variant> args = {}) {
+    return foundation::callMethod(*s.extenderObject(), method, args);
+  }
+  gfx::Rgb at(int x, int y) const { return d.form->compose()->pixel(x, y) & 0xFFFFFF; }
+  void clickAt(int x, int y) {
+    d.moveTo(x, y);
+    d.press();
+    d.release();
+  }
+  std::string events(std::initializer_list<const char*> kinds) {
+    std::string s = only(d.events, kinds);
+    d.events.clear();
+    return s;
+  }
+};
+
+// ----------------------------------------------------------------------- Timer
+
+TEST_F(Classic, TimerTicksOnTheClockOnlyAtRunTimeWhileEnabled) {
+  struct Case {
+    bool userMode, enabled;
+    std::int32_t interval;
+    int ticks;  // in 250 ms
+  } cases[] = {
+      {true, true, 100, 2}, {true, true, 0, 0}, {true, false, 100, 0}, {false, true, 100, 0},
+  };
+  for (const auto& c : cases) {
+    d.form->setUserMode(c.userMode);
+    auto& t = make("T", "VB.Timer", gfx::Rect::xywh(10, 10, 20, 20));
+    let(t, "Enabled", Variant(c.enabled));
+    let(t, "Interval", Variant(c.interval));
+    d.events.clear();
+    d.windows.advance(250);
+    int ticks = 0;
+    for (const auto& e : d.events) ticks += e == "T.Timer";
+    EXPECT_EQ(ticks, c.ticks) << c.userMode << c.enabled << c.interval;
+    EXPECT_EQ(get(t, "Visible").toBool(), !c.userMode);
+    d.form->destroy("T");
+  }
+}
+
+TEST_F(Classic, TimerStopsWhenDisabledAndRefusesANegativeInterval) {
+  auto& t = make("T", "VB.Timer", gfx::Rect::xywh(10, 10, 20, 20));
+  let(t, "Interval", Variant(std::int32_t{50}));
+  d.windows.advance(120);
+  let(t, "Enabled", Variant(false));
+  d.windows.advance(200);
+  EXPECT_EQ(events({"T.Timer"}), "T.Timer | T.Timer");
+  EXPECT_EQ(errorOf([&] { let(t, "Interval", Variant(std::int32_t{-1})); }), 380);
+  EXPECT_EQ(get(t, "Interval").toInt32(), 50);
+}
+
+// ----------------------------------------------------------------------- Image
+
+TEST_F(Classic, ImageShowsItsPictureAtItsSizeOrStretched) {
+  const auto pic = testPicture(3, 2);
+  auto& i = make("I", "VB.Image", gfx::Rect::xywh(10, 10, 40, 40));
+  let(i, "Picture", Variant(pic));
+  EXPECT_EQ(i.rect(), gfx::Rect::xywh(10, 10, 3, 2));  // the image takes the picture's size
+  EXPECT_EQ(at(12, 11), pictureAt(pic, 2, 1));
+  EXPECT_EQ(at(13, 10), kForm);  // transparent beyond it
+
+  let(i, "Stretch", Variant(true));
+  i.setRect(gfx::Rect::xywh(10, 10, 30, 20));
+  EXPECT_EQ(at(10, 10), pictureAt(pic, 0, 0));
+  EXPECT_EQ(at(39, 29), pictureAt(pic, 2, 1));
+
+  let(i, "BorderStyle", Variant(std::int16_t{1}));
+  EXPECT_EQ(at(10, 10), 0x000000u);
+  EXPECT_EQ(at(11, 11), pictureAt(pic, 0, 0));
+
+  let(i, "Visible", Variant(false));  // a hidden holder keeps its picture for others
+  EXPECT_EQ(at(20, 20), kForm);
+  EXPECT_EQ(get(i, "Picture").toPicture(), pic);
+}
+
+// ----------------------------------------------------------------------- Frame
+
+// Frame "&Ab" at (10, 10), 80 x 50: the groove runs 6 pixels down (half a
+// line), the caption covers it from x 18.
+TEST_F(Classic, FrameDrawsAnEtchedGrooveInterruptedByItsCaption) {
+  struct Case {
+    bool enabled;
+    gfx::Rgb ink;
+  } cases[] = {{true, kText}, {false, kShadow}};
+  for (const auto& c : cases) {
+    auto& f = make("F", "VB.Frame", gfx::Rect::xywh(10, 10, 80, 50));
+    let(f, "Caption", Variant("&Ab"));
+    let(f, "Enabled", Variant(c.enabled));
+    EXPECT_EQ(at(14, 16), kShadow) << c.enabled;
+    EXPECT_EQ(at(14, 17), kLight) << c.enabled;
+    EXPECT_EQ(at(10, 30), kShadow) << c.enabled;
+    EXPECT_EQ(at(11, 30), kLight) << c.enabled;
+    EXPECT_EQ(at(40, 58), kShadow) << c.enabled;
+    EXPECT_EQ(at(40, 59), kLight) << c.enabled;
+    EXPECT_EQ(at(88, 30), kShadow) << c.enabled;
+    EXPECT_EQ(at(30, 16), kFace) << c.enabled;  // after the text: the caption's background
+    EXPECT_EQ(at(40, 16), kShadow) << c.enabled;
+    EXPECT_EQ(at(20, 14), c.ink) << c.enabled;
+    EXPECT_EQ(at(20, 20), c.ink) << c.enabled;  // the access key underlined
+    d.form->destroy("F");
+  }
+}
+
+TEST_F(Classic, DisablingAFrameDisablesWhatItHolds) {
+  auto& f = make("F", "VB.Frame", gfx::Rect::xywh(10, 10, 80, 50));
+  auto& in = d.place("In", gfx::Rect::xywh(10, 20, 20, 20), "F");
+  EXPECT_EQ(d.windows.parent(in.hwnd()), f.hwnd());
+  let(f, "Enabled", Variant(false));
+  clickAt(24, 34);
+  EXPECT_EQ(only(probeOf(in).log, {"MouseDown"}), "");
+  let(f, "Enabled", Variant(true));
+  clickAt(24, 34);
+  EXPECT_NE(only(probeOf(in).log, {"MouseDown"}), "");
+}
+
+}  // namespace
+}  // namespace probe
