@@ -235,6 +235,7 @@ void registerStockControls(Registry& registry) {
   registry.add(timerClassInfo());
   registry.add(imageClassInfo());
   registry.add(frameClassInfo());
+  registry.add(commandButtonClassInfo());
 }
 
 }  // namespace host

@@ -161,5 +161,97 @@ TEST_F(Classic, DisablingAFrameDisablesWhatItHolds) {
   EXPECT_NE(only(probeOf(in).log, {"MouseDown"}), "");
 }
 
+// --------------------------------------------------------------- CommandButton
+
+// Button "&Go" at (10, 10), 60 x 24: the caption "Go" is centred at (34, 16),
+// its "G" a block from x 34 to 38.
+TEST_F(Classic, CommandButtonDrawsItsClassicLooks) {
+  constexpr gfx::Rgb kFocusDot = kFace ^ 0xFFFFFF;
+  struct Case {
+    const char* state;
+    gfx::Rgb outer, inner, innerBottom, glyphLeft, glyphRight, focusCorner;
+  } cases[] = {
+      {"normal", kLight, kFace, kShadow, kText, kFace, kFace},
+      {"focused", kText, kLight, kDark, kText, kFace, kFocusDot},
+      {"pushed", kText, kShadow, kShadow, kFace, kText, kFocusDot},
+      {"disabled", kLight, kFace, kShadow, kShadow, kLight, kFace},  // etched: highlight a pixel right
+  };
+  auto& other = make("Other", "VB.CommandButton", gfx::Rect::xywh(120, 10, 60, 24));
+  for (const auto& c : cases) {
+    auto& b = make("B", "VB.CommandButton", gfx::Rect::xywh(10, 10, 60, 24));
+    let(b, "Caption", Variant("&Go"));
+    other.setFocus();
+    const std::string state = c.state;
+    if (state == "focused") b.setFocus();
+    if (state == "pushed") {
+      d.moveTo(40, 20);
+      d.press();
+    }
+    if (state == "disabled") let(b, "Enabled", Variant(false));
+    EXPECT_EQ(at(10, 10), c.outer) << state;
+    EXPECT_EQ(at(69, 33), state == "normal" || state == "disabled" ? kDark : c.outer) << state;
+    EXPECT_EQ(at(11, 11), c.inner) << state;
+    EXPECT_EQ(at(68, 32), c.innerBottom) << state;
+    EXPECT_EQ(at(34, 20), c.glyphLeft) << state;
+    EXPECT_EQ(at(39, 20), c.glyphRight) << state;
+    EXPECT_EQ(at(14, 14), c.focusCorner) << state;
+    if (state == "pushed") d.release();
+    d.form->destroy("B");
+  }
+}
+
+TEST_F(Classic, CommandButtonClicksByMouseKeysAccessKeyDefaultAndCancel) {
+  auto& b = make("B", "VB.CommandButton", gfx::Rect::xywh(10, 10, 60, 24));
+  auto& p = d.place("P", gfx::Rect::xywh(120, 10, 20, 20));
+  let(b, "Caption", Variant("&Go"));
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    const char* expected;
+  } cases[] = {
+      {"click", [&] { clickAt(20, 20); }, "B.Click"},
+      {"press, leave, release", [&] { d.moveTo(20, 20); d.press(); d.moveTo(100, 60); d.release(); }, ""},
+      {"double click", [&] { clickAt(20, 20); d.windows.inputDoubleClick(win::VK_LBUTTON); d.release(); }, "B.Click | B.Click"},
+      {"space", [&] { b.setFocus(); d.key(win::VK_SPACE); }, "B.Click"},
+      {"enter on the button", [&] { b.setFocus(); d.key(win::VK_RETURN); }, "B.Click"},
+      {"access key", [&] { p.setFocus(); d.windows.inputKey(win::VK_MENU, true); d.key('G'); d.windows.inputKey(win::VK_MENU, false); }, "B.Click"},
+      {"enter elsewhere, not default", [&] { p.setFocus(); d.key(win::VK_RETURN); }, ""},
+      {"enter elsewhere, default", [&] { d.form->setDefaultControl("B"); p.setFocus(); d.key(win::VK_RETURN); }, "B.Click"},
+      {"esc, cancel", [&] { d.form->setCancelControl("B"); p.setFocus(); d.key(win::VK_ESCAPE); }, "B.Click"},
+      {"value", [&] { let(b, "Value", Variant(true)); }, "B.Click"},
+      {"disabled", [&] { let(b, "Enabled", Variant(false)); clickAt(20, 20); d.key(win::VK_RETURN); }, ""},
+  };
+  for (const auto& c : cases) {
+    d.events.clear();
+    c.act();
+    EXPECT_EQ(only(d.events, {"B.Click"}), c.expected) << c.how;
+  }
+  EXPECT_FALSE(get(b, "Value").toBool());
+}
+
+TEST_F(Classic, GraphicalCommandButtonShowsItsPictureForEachState) {
+  const auto pic = testPicture(3, 2), down = testPicture(3, 2), off = testPicture(3, 2);
+  down->bitmap()->setPixel(0, 0, 0x00FF00);
+  off->bitmap()->setPixel(0, 0, 0x0000FF);
+  auto& b = make("B", "VB.CommandButton", gfx::Rect::xywh(10, 10, 60, 24));
+  let(b, "Caption", Variant(""));
+  let(b, "Style", Variant(std::int16_t{1}));
+  let(b, "Picture", Variant(pic));
+  // Centred in the content area (14, 14)-(66, 30).
+  EXPECT_EQ(at(38, 21), pictureAt(pic, 0, 0));
+  EXPECT_EQ(at(40, 22), pictureAt(pic, 2, 1));
+  let(b, "DownPicture", Variant(down));
+  d.moveTo(40, 20);
+  d.press();
+  EXPECT_EQ(at(39, 22), 0x00FF00u);  // moved a pixel with the face
+  d.release();
+  let(b, "Enabled", Variant(false));
+  EXPECT_EQ(at(38, 21), kFace);    // the corner pixel is the picture's background
+  EXPECT_EQ(at(39, 21), kShadow);  // the rest embossed
+  EXPECT_EQ(at(40, 22), kShadow);
+  let(b, "DisabledPicture", Variant(off));
+  EXPECT_EQ(at(38, 21), 0x0000FFu);
+}
+
 }  // namespace
 }  // namespace probe
