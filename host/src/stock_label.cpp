@@ -236,6 +236,8 @@ void registerStockControls(Registry& registry) {
   registry.add(imageClassInfo());
   registry.add(frameClassInfo());
   registry.add(commandButtonClassInfo());
+  registry.add(checkBoxClassInfo());
+  registry.add(optionButtonClassInfo());
 }
 
 }  // namespace host

@@ -253,5 +253,93 @@ TEST_F(Classic, GraphicalCommandButtonShowsItsPictureForEachState) {
   EXPECT_EQ(at(38, 21), 0x0000FFu);
 }
 
+// ------------------------------------------------------ CheckBox, OptionButton
+
+// Check box "&Ab" at (10, 10), 80 x 20: the box (10, 13)-(23, 26) on the
+// left, or (77, 13)-(90, 26) on the right; the caption 4 pixels beside it,
+// its "A" a block from row 14.
+TEST_F(Classic, CheckBoxDrawsItsBoxTickAndCaption) {
+  struct Case {
+    std::int16_t value, alignment;
+    bool enabled;
+    gfx::Rgb inside, tick, ink;
+  } cases[] = {
+      {0, 0, true, kLight, kLight, kText},  {1, 0, true, kLight, kText, kText},
+      {2, 0, true, kFace, kShadow, kText},  {1, 1, true, kLight, kText, kText},
+      {1, 0, false, kFace, kShadow, kShadow},
+  };
+  for (const auto& c : cases) {
+    auto& b = make("C", "VB.CheckBox", gfx::Rect::xywh(10, 10, 80, 20));
+    let(b, "Caption", Variant("&Ab"));
+    let(b, "Value", Variant(c.value));
+    let(b, "Alignment", Variant(c.alignment));
+    let(b, "Enabled", Variant(c.enabled));
+    const int box = c.alignment ? 77 : 10, text = c.alignment ? 10 : 27;
+    EXPECT_EQ(at(box, 13), kShadow) << c.value << c.alignment;
+    EXPECT_EQ(at(box + 1, 14), kDark) << c.value << c.alignment;
+    EXPECT_EQ(at(box + 12, 25), kLight) << c.value << c.alignment;
+    EXPECT_EQ(at(box + 2, 15), c.inside) << c.value << c.alignment;
+    EXPECT_EQ(at(box + 9, 16), c.tick) << c.value << c.alignment;  // the tick's top right
+    EXPECT_EQ(at(text + 2, 18), c.ink) << c.value << c.alignment;
+    EXPECT_EQ(at(text + 5, 18), c.enabled ? kFace : kLight) << c.value << c.alignment;  // etched when disabled
+    d.form->destroy("C");
+  }
+}
+
+TEST_F(Classic, CheckBoxTicksRoundAndRaisesClickOnEveryChange) {
+  auto& b = make("C", "VB.CheckBox", gfx::Rect::xywh(10, 10, 80, 20));
+  let(b, "Caption", Variant("&Ab"));
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    std::int16_t value;
+    const char* expected;
+  } cases[] = {
+      {"click", [&] { clickAt(30, 20); }, 1, "C.Click"},
+      {"click again", [&] { clickAt(15, 20); }, 0, "C.Click"},
+      {"space", [&] { d.key(win::VK_SPACE); }, 1, "C.Click"},
+      {"access key", [&] { d.windows.inputKey(win::VK_MENU, true); d.key('A'); d.windows.inputKey(win::VK_MENU, false); }, 0, "C.Click"},
+      {"value 2", [&] { let(b, "Value", Variant(std::int16_t{2})); }, 2, "C.Click"},
+      {"click from greyed", [&] { clickAt(30, 20); }, 0, "C.Click"},
+      {"same value", [&] { let(b, "Value", Variant(std::int16_t{0})); }, 0, ""},
+      {"press and leave", [&] { d.moveTo(30, 20); d.press(); d.moveTo(150, 80); d.release(); }, 0, ""},
+  };
+  for (const auto& c : cases) {
+    d.events.clear();
+    c.act();
+    EXPECT_EQ(get(b, "Value").toInt16(), c.value) << c.how;
+    EXPECT_EQ(only(d.events, {"C.Click"}), c.expected) << c.how;
+  }
+  EXPECT_EQ(errorOf([&] { let(b, "Value", Variant(std::int16_t{3})); }), 380);
+}
+
+// Option buttons A and B on the form, C in a frame: a selection clears only
+// the buttons of its own container.
+TEST_F(Classic, OptionButtonsAreExclusiveWithinTheirContainer) {
+  auto& a = make("A", "VB.OptionButton", gfx::Rect::xywh(10, 10, 60, 16));
+  auto& b = make("B", "VB.OptionButton", gfx::Rect::xywh(10, 30, 60, 16));
+  make("F", "VB.Frame", gfx::Rect::xywh(100, 10, 90, 60));
+  auto& c = make("C", "VB.OptionButton", gfx::Rect::xywh(10, 20, 60, 16), "F");
+  let(a, "Value", Variant(true));
+  let(c, "Value", Variant(true));
+  d.events.clear();
+  clickAt(20, 38);
+  EXPECT_EQ(events({"A.Click", "B.Click", "C.Click"}), "B.Click");
+  EXPECT_FALSE(get(a, "Value").toBool());
+  EXPECT_TRUE(get(b, "Value").toBool());
+  EXPECT_TRUE(get(c, "Value").toBool());
+  clickAt(20, 38);  // the selected one clicked again
+  EXPECT_EQ(events({"B.Click"}), "B.Click");
+  let(a, "Value", Variant(true));
+  EXPECT_EQ(events({"A.Click", "B.Click"}), "A.Click");
+  EXPECT_FALSE(get(b, "Value").toBool());
+  // The circle at (10, 12) of A: its dot, its inside, its rings.
+  EXPECT_EQ(at(15, 16), kText);
+  EXPECT_EQ(at(14, 14), kLight);
+  EXPECT_EQ(at(14, 12), kShadow);
+  EXPECT_EQ(at(15, 13), kDark);
+  EXPECT_EQ(at(15, 36), kLight);  // B's inside where its dot would be
+}
+
 }  // namespace
 }  // namespace probe
