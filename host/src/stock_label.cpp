@@ -238,6 +238,8 @@ void registerStockControls(Registry& registry) {
   registry.add(commandButtonClassInfo());
   registry.add(checkBoxClassInfo());
   registry.add(optionButtonClassInfo());
+  registry.add(hScrollBarClassInfo());
+  registry.add(vScrollBarClassInfo());
 }
 
 }  // namespace host

@@ -341,5 +341,79 @@ TEST_F(Classic, OptionButtonsAreExclusiveWithinTheirContainer) {
   EXPECT_EQ(at(15, 36), kLight);  // B's inside where its dot would be
 }
 
+// ------------------------------------------------------------------ Scroll bars
+
+// A vertical bar at (10, 10), 17 x 85, from -200 to 200: arrows 17 high at
+// each end, a 17-pixel thumb with 34 pixels of room.
+struct ScrollBars : Classic {
+  host::ControlSite& bar = make("V", "VB.VScrollBar", gfx::Rect::xywh(10, 10, 17, 85));
+  ScrollBars() {
+    let(bar, "Min", Variant(std::int16_t{-200}));
+    let(bar, "Max", Variant(std::int16_t{200}));
+    let(bar, "LargeChange", Variant(std::int16_t{50}));
+    d.events.clear();
+  }
+  std::int16_t value() { return get(bar, "Value").toInt16(); }
+};
+
+TEST_F(ScrollBars, ArrowsTrackThumbAndKeysMoveTheValue) {
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    std::int16_t value;
+    const char* events;
+  } cases[] = {
+      {"down arrow", [&] { clickAt(18, 90); }, 1, "V.Change"},
+      {"up arrow held", [&] { d.moveTo(18, 15); d.press(); d.windows.advance(475); d.release(); }, -2,
+       "V.Change | V.Change | V.Change"},  // at the press, after 400 ms, then every 50
+      {"track below the thumb", [&] { clickAt(18, 75); }, 48, "V.Change"},
+      {"track held above the thumb", [&] { d.moveTo(18, 37); d.press(); d.windows.advance(2000); d.release(); }, -102,
+       "V.Change | V.Change | V.Change"},  // until the thumb reaches the pointer
+      {"thumb dragged 10 down", [&] { d.moveTo(18, 40); d.press(); d.moveTo(18, 45); d.moveTo(18, 50); d.release(); },
+       12, "V.Scroll | V.Scroll | V.Change"},
+      {"keys", [&] { bar.setFocus(); d.key(win::VK_DOWN); d.key(win::VK_NEXT); }, 63, "V.Change | V.Change"},
+      {"end, home", [&] { d.key(win::VK_END); d.key(win::VK_HOME); }, -200, "V.Change | V.Change"},
+      {"up arrow at Min", [&] { clickAt(18, 15); }, -200, ""},
+      {"value by code", [&] { let(bar, "Value", Variant(std::int16_t{150})); }, 150, "V.Change"},
+      {"max below the value", [&] { let(bar, "Max", Variant(std::int16_t{100})); }, 100, "V.Change"},
+  };
+  for (const auto& c : cases) {
+    d.events.clear();
+    c.act();
+    EXPECT_EQ(value(), c.value) << c.how;
+    EXPECT_EQ(only(d.events, {"V.Change", "V.Scroll"}), c.events) << c.how;
+  }
+  EXPECT_EQ(errorOf([&] { let(bar, "Value", Variant(std::int16_t{101})); }), 380);
+  EXPECT_EQ(errorOf([&] { let(bar, "SmallChange", Variant(std::int16_t{0})); }), 380);
+}
+
+TEST_F(ScrollBars, MinAboveMaxRunsTheOtherWay) {
+  let(bar, "Min", Variant(std::int16_t{10}));
+  let(bar, "Max", Variant(std::int16_t{0}));
+  EXPECT_EQ(value(), 10);
+  clickAt(18, 90);  // the down arrow goes towards Max
+  EXPECT_EQ(value(), 9);
+  EXPECT_EQ(at(18, 30), kLight);  // the thumb a tenth down: its highlight row at 27 + 34 / 10
+  EXPECT_EQ(at(18, 29), kFace);
+}
+
+// The classic look: raised arrow boxes with their glyphs, the raised thumb.
+TEST_F(ScrollBars, HorizontalBarDrawsArrowsAndThumb) {
+  auto& h = make("H", "VB.HScrollBar", gfx::Rect::xywh(40, 10, 100, 17));
+  let(h, "Min", Variant(std::int16_t{-200}));
+  let(h, "Max", Variant(std::int16_t{200}));
+  EXPECT_EQ(at(40, 18), kLight);    // the left arrow's box
+  EXPECT_EQ(at(56, 18), kShadow);
+  EXPECT_EQ(at(47, 18), kText);     // its glyph's apex, pointing left
+  EXPECT_EQ(at(81, 18), kLight);    // the thumb from 41 in
+  EXPECT_EQ(at(80, 18), kFace);
+  EXPECT_EQ(at(97, 18), kShadow);
+  d.moveTo(135, 18);
+  d.press();
+  EXPECT_EQ(at(125, 10), kShadow);  // the right arrow held: flat
+  d.release();
+  EXPECT_EQ(at(125, 10), kLight);
+}
+
 }  // namespace
 }  // namespace probe

@@ -46,6 +46,10 @@
 //                  Value raises Click.
 //   VB.OptionButton  Value, Alignment, Caption; selecting one clears the
 //                  other option buttons of its container.
+//   VB.HScrollBar, VB.VScrollBar  the window system's classic bar: Min, Max,
+//                  SmallChange, LargeChange, Value; arrows repeat while
+//                  held, the track pages, the thumb drags (Scroll, then
+//                  Change when let go), keys; Change on every other change.
 
 #include "foundation/type_info.h"
 #include "host/registry.h"
@@ -61,6 +65,8 @@ const foundation::ClassInfo& frameClassInfo();       // "VB.Frame"
 const foundation::ClassInfo& commandButtonClassInfo();  // "VB.CommandButton"
 const foundation::ClassInfo& checkBoxClassInfo();    // "VB.CheckBox"
 const foundation::ClassInfo& optionButtonClassInfo();  // "VB.OptionButton"
+const foundation::ClassInfo& hScrollBarClassInfo();  // "VB.HScrollBar"
+const foundation::ClassInfo& vScrollBarClassInfo();  // "VB.VScrollBar"
 
 // Adds them to a registry (forms, scripts and demos call it next to their
 // control libraries).
