@@ -240,6 +240,7 @@ void registerStockControls(Registry& registry) {
   registry.add(optionButtonClassInfo());
   registry.add(hScrollBarClassInfo());
   registry.add(vScrollBarClassInfo());
+  registry.add(listBoxClassInfo());
 }
 
 }  // namespace host

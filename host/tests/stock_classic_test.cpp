@@ -415,5 +415,91 @@ TEST_F(ScrollBars, HorizontalBarDrawsArrowsAndThumb) {
   EXPECT_EQ(at(125, 10), kLight);
 }
 
+// --------------------------------------------------------------------- ListBox
+
+// A list at (10, 10), 80 x 52: rows 12 high inside the 2-pixel border, four
+// in view, the bar's 17 pixels at the right from x 71 once they do not fit.
+struct ListBoxes : Classic {
+  host::ControlSite& list = make("L", "VB.ListBox", gfx::Rect::xywh(10, 10, 80, 52));
+  ListBoxes() {
+    for (int i = 0; i < 10; ++i) call(list, "AddItem", {Variant("i" + std::to_string(i))});
+    d.events.clear();
+  }
+  std::int32_t num(const char* prop) { return get(list, prop).toInt32(); }
+};
+
+TEST_F(ListBoxes, SelectionByMouseKeysAndCodeRaisesClickOnChange) {
+  EXPECT_EQ(num("ListCount"), 10);
+  EXPECT_EQ(num("NewIndex"), 9);
+  EXPECT_EQ(num("ListIndex"), -1);
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    std::int32_t listIndex, topIndex;
+    const char* events;
+  } cases[] = {
+      {"press on the second row", [&] { clickAt(20, 30); }, 1, 0, "L.Click"},
+      {"drag to the fourth", [&] { d.moveTo(20, 30); d.press(); d.moveTo(20, 50); d.release(); }, 3, 0, "L.Click"},
+      {"down", [&] { d.key(win::VK_DOWN); }, 4, 1, "L.Click"},
+      {"end", [&] { d.key(win::VK_END); }, 9, 6, "L.Click"},
+      {"home", [&] { d.key(win::VK_HOME); }, 0, 0, "L.Click"},
+      {"page down", [&] { d.key(win::VK_NEXT); }, 3, 0, "L.Click"},
+      {"the bar's down arrow", [&] { clickAt(80, 55); }, 3, 1, "L.Scroll"},
+      {"ListIndex by code", [&] { let(list, "ListIndex", Variant(std::int32_t{8})); }, 8, 5, "L.Click"},
+      {"the same again", [&] { let(list, "ListIndex", Variant(std::int32_t{8})); }, 8, 5, ""},
+      {"double click", [&] { clickAt(20, 18); d.windows.inputDoubleClick(win::VK_LBUTTON); d.release(); }, 5, 5,
+       "L.Click | L.DblClick"},
+  };
+  for (const auto& c : cases) {
+    d.events.clear();
+    c.act();
+    EXPECT_EQ(num("ListIndex"), c.listIndex) << c.how;
+    EXPECT_EQ(num("TopIndex"), c.topIndex) << c.how;
+    EXPECT_EQ(only(d.events, {"L.Click", "L.DblClick", "L.Scroll"}), c.events) << c.how;
+  }
+  EXPECT_EQ(get(list, "Text").toString(), "i5");
+}
+
+TEST_F(ListBoxes, ItemsFollowAddRemoveAndClear) {
+  let(list, "ListIndex", Variant(std::int32_t{3}));
+  call(list, "RemoveItem", {Variant(std::int32_t{1})});
+  EXPECT_EQ(num("ListIndex"), 2);  // the selection follows its item
+  EXPECT_EQ(num("NewIndex"), -1);
+  call(list, "AddItem", {Variant("x"), Variant(std::int32_t{0})});
+  EXPECT_EQ(num("NewIndex"), 0);
+  EXPECT_EQ(get(list, "Text").toString(), "i3");
+  letProperty(*list.extenderObject(), "ItemData", Variant(std::int32_t{7}), {Variant(std::int32_t{0})});
+  EXPECT_EQ(getProperty(*list.extenderObject(), "ItemData", {Variant(std::int32_t{0})}).toInt32(), 7);
+  EXPECT_EQ(getProperty(*list.extenderObject(), "List", {Variant(std::int32_t{99})}).toString(), "");
+  EXPECT_EQ(errorOf([&] { letProperty(*list.extenderObject(), "ItemData", Variant(1), {Variant(std::int32_t{99})}); }),
+            381);
+  EXPECT_EQ(errorOf([&] { call(list, "RemoveItem", {Variant(std::int32_t{10})}); }), 5);
+  EXPECT_EQ(errorOf([&] { call(list, "AddItem", {Variant("y"), Variant(std::int32_t{12})}); }), 5);
+  EXPECT_EQ(errorOf([&] { let(list, "ListIndex", Variant(std::int32_t{10})); }), 380);
+  call(list, "Clear");
+  EXPECT_EQ(num("ListCount"), 0);
+  EXPECT_EQ(num("ListIndex"), -1);
+  let(list, "Sorted", Variant(true));
+  for (const char* t : {"b", "A", "c"}) call(list, "AddItem", {Variant(t)});
+  EXPECT_EQ(getProperty(*list.extenderObject(), "List", {Variant(std::int32_t{0})}).toString(), "A");
+  EXPECT_EQ(getProperty(*list.extenderObject(), "List", {Variant(std::int32_t{1})}).toString(), "b");
+  EXPECT_EQ(num("NewIndex"), 2);
+}
+
+TEST_F(ListBoxes, RowsBorderAndBarInTheClassicColours) {
+  let(list, "ListIndex", Variant(std::int32_t{1}));
+  EXPECT_EQ(at(10, 10), kShadow);  // sunken border
+  EXPECT_EQ(at(11, 11), kDark);
+  EXPECT_EQ(at(89, 61), kLight);
+  EXPECT_EQ(at(14, 16), kText);    // "i0" from x 14 on its white row
+  EXPECT_EQ(at(60, 16), kLight);
+  EXPECT_EQ(at(14, 28), kLight);   // "i1" selected: white on the highlight
+  EXPECT_EQ(at(60, 28), 0x0A246Au);
+  EXPECT_EQ(at(71, 12), kLight);   // the bar's up arrow box
+  EXPECT_EQ(at(70, 16), kLight);   // the rows end before it
+  call(list, "Clear");
+  EXPECT_EQ(at(75, 16), kLight);   // no bar without rows to scroll
+}
+
 }  // namespace
 }  // namespace probe

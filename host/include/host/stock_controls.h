@@ -50,6 +50,10 @@
 //                  SmallChange, LargeChange, Value; arrows repeat while
 //                  held, the track pages, the thumb drags (Scroll, then
 //                  Change when let go), keys; Change on every other change.
+//   VB.ListBox     rows with List, ItemData, ListIndex, ListCount, NewIndex,
+//                  TopIndex, Text, Sorted; AddItem, RemoveItem, Clear; the
+//                  classic bar once they do not fit; Click on every change
+//                  of the selection, DblClick, Scroll.
 
 #include "foundation/type_info.h"
 #include "host/registry.h"
@@ -67,6 +71,7 @@ const foundation::ClassInfo& checkBoxClassInfo();    // "VB.CheckBox"
 const foundation::ClassInfo& optionButtonClassInfo();  // "VB.OptionButton"
 const foundation::ClassInfo& hScrollBarClassInfo();  // "VB.HScrollBar"
 const foundation::ClassInfo& vScrollBarClassInfo();  // "VB.VScrollBar"
+const foundation::ClassInfo& listBoxClassInfo();     // "VB.ListBox"
 
 // Adds them to a registry (forms, scripts and demos call it next to their
 // control libraries).
