@@ -3,9 +3,6 @@
 // and on again.
 #include "demo/program.h"
 #include "skGroupPanel/skGroupPanel.h"
-#include "skPushPad/skPushPad.h"
-#include "skRadioToggle/skRadioToggle.h"
-#include "skTickToggle/skTickToggle.h"
 
 namespace {
 
@@ -22,11 +19,6 @@ void attach(Demo& d) {
 
 demo::Program skGroupPanelDemo_program() {
   return {"skGroupPanelDemo", "Group frame",
-          [](host::Registry& r) {
-            r.add(skGroupPanelLib::skGroupPanelClassInfo());
-            r.add(skPushPadLib::skPushPadClassInfo());
-            r.add(skTickToggleLib::skTickToggleClassInfo());
-            r.add(skRadioToggleLib::skRadioToggleClassInfo());
-          },
+          [](host::Registry& r) { r.add(skGroupPanelLib::skGroupPanelClassInfo()); },
           attach, SK_DEMO_FOLDER};
 }

@@ -5,8 +5,6 @@
 
 #include "demo/program.h"
 #include "skPushPad/skPushPad.h"
-#include "skRadioToggle/skRadioToggle.h"
-#include "skTickToggle/skTickToggle.h"
 
 namespace {
 
@@ -44,21 +42,20 @@ void attach(Demo& d) {
   d.onForm("Load", [&d] {
     d.set("cmdTest", "Caption3DFlag", 26);
     d.set("txt3D", "Text", d.get("cmdTest", "Caption3DFlag").toString());
-    // The lists start on "靠左" and "居中", as their clicks would set them.
-    d.set("optPos2", "Value", true);
-    d.set("cmdTest", "PicPosition", 2);
-    d.set("optAlign1", "Value", true);
-    d.set("cmdTest", "TextAlignment", 1);
+    for (const char* item : {"靠上", "靠下", "靠左", "靠右", "居中"}) d.call("lstPosition", "AddItem", {item});
+    for (const char* item : {"左对齐", "居中", "右对齐"}) d.call("lstAlignment", "AddItem", {item});
+    // Choosing the rows raises the lists' Click, which sets the button.
+    d.set("lstPosition", "ListIndex", 2);
+    d.set("lstAlignment", "ListIndex", 1);
   });
   numberInto(d, "txt3D", "Caption3DFlag");
   numberInto(d, "txtSpacing", "Spacing");
   numberInto(d, "txtBrim", "Brim");
 
-  for (int i = 0; i < 5; ++i)
-    d.on("optPos" + std::to_string(i), "Click", [&d, i](std::span<Variant>) { d.set("cmdTest", "PicPosition", i); });
-  for (int i = 0; i < 3; ++i)
-    d.on("optAlign" + std::to_string(i), "Click",
-         [&d, i](std::span<Variant>) { d.set("cmdTest", "TextAlignment", i); });
+  d.on("lstPosition", "Click",
+       [&d](std::span<Variant>) { d.set("cmdTest", "PicPosition", d.get("lstPosition", "ListIndex")); });
+  d.on("lstAlignment", "Click",
+       [&d](std::span<Variant>) { d.set("cmdTest", "TextAlignment", d.get("lstAlignment", "ListIndex")); });
 
   const std::pair<const char*, const char*> ticks[] = {
       {"chkFocusRect", "FocusRectEffect"}, {"chkPressDown", "PressDownEffect"}, {"chkEnabled", "Enabled"}};
@@ -77,7 +74,9 @@ void attach(Demo& d) {
   });
 
   d.on("chkOld", "Click", [&d](std::span<Variant>) {
-    d.set("cmdOld", "Enabled", d.get("chkOld", "Value").toInt32() == 1);
+    const bool on = d.get("chkOld", "Value").toInt32() == 1;
+    d.set("cmdStock", "Enabled", on);
+    d.set("cmdOld", "Enabled", on);
   });
 
   for (int i = 0; i < 3; ++i) {
@@ -97,10 +96,6 @@ void attach(Demo& d) {
 
 demo::Program skPushPadDemo_program() {
   return {"skPushPadDemo", "Push button",
-          [](host::Registry& r) {
-            r.add(skPushPadLib::skPushPadClassInfo());
-            r.add(skTickToggleLib::skTickToggleClassInfo());
-            r.add(skRadioToggleLib::skRadioToggleClassInfo());
-          },
+          [](host::Registry& r) { r.add(skPushPadLib::skPushPadClassInfo()); },
           attach, SK_DEMO_FOLDER};
 }

@@ -13,7 +13,7 @@ using demo::Variant;
 void attach(Demo& d) {
   for (int i = 0; i < 3; ++i)
     d.on("optSkin" + std::to_string(i), "Click", [&d, i](std::span<Variant>) {
-      const Variant skin = d.get("picSkin" + std::to_string(i), "Picture");
+      const Variant skin = d.get("imgSkin" + std::to_string(i), "Picture");
       for (int j = 0; j < 3; ++j) d.set("optSkin" + std::to_string(j), "Skin", skin);
     });
 }

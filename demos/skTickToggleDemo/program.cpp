@@ -13,9 +13,6 @@ namespace {
 using demo::Demo;
 using demo::Variant;
 
-constexpr std::uint32_t kCycleTimer = 1;  // Timer1 on the form's window
-constexpr std::uint32_t kCycleMs = 500;
-
 // Red, yellow, magenta, green, cyan, blue, white, as RGB(r, g, b) gives them.
 constexpr std::array<foundation::OleColor, 7> kColours = {0x0000FF, 0x00FFFF, 0xFF00FF, 0x00FF00,
                                                           0xFFFF00, 0xFF0000, 0xFFFFFF};
@@ -26,7 +23,7 @@ struct Cycle {
 
 void tick(Demo& d, Cycle& c) {
   if (c.counter == 7) {
-    d.set("picPanel3", "Picture", d.get("picHolder", "Picture"));
+    d.set("picPanel3", "Picture", d.get("imgHolder", "Picture"));
     c.counter = 0;
     return;
   }
@@ -37,18 +34,14 @@ void tick(Demo& d, Cycle& c) {
 
 void attach(Demo& d) {
   auto cycle = std::make_shared<Cycle>();
-  d.onForm("Load", [&d] { d.set("picPanel3", "Picture", d.get("picHolder", "Picture")); });
-  d.onForm("Unload", [&d] { d.windows().killTimer(d.form().hwnd(), kCycleTimer); });
+  d.onForm("Load", [&d] { d.set("picPanel3", "Picture", d.get("imgHolder", "Picture")); });
+  d.on("Timer1", "Timer", [&d, cycle](std::span<Variant>) { tick(d, *cycle); });
 
   d.on("chkBold", "MouseInto", [&d](std::span<Variant>) { d.set("chkBold", "Font.Bold", true); });
   d.on("chkBold", "MouseLeave", [&d](std::span<Variant>) { d.set("chkBold", "Font.Bold", false); });
 
-  d.on("chkCycle", "Click", [&d, cycle](std::span<Variant>) {
-    win::WindowSystem& ws = d.windows();
-    if (d.get("chkCycle", "Value").toInt32() != 0)
-      ws.setTimer(d.form().hwnd(), kCycleTimer, kCycleMs, [&d, cycle](win::Hwnd, std::uint32_t) { tick(d, *cycle); });
-    else
-      ws.killTimer(d.form().hwnd(), kCycleTimer);
+  d.on("chkCycle", "Click", [&d](std::span<Variant>) {
+    d.set("Timer1", "Enabled", d.get("chkCycle", "Value").toInt32() != 0);
   });
 }
 
