@@ -241,6 +241,7 @@ void registerStockControls(Registry& registry) {
   registry.add(hScrollBarClassInfo());
   registry.add(vScrollBarClassInfo());
   registry.add(listBoxClassInfo());
+  registry.add(comboBoxClassInfo());
 }
 
 }  // namespace host

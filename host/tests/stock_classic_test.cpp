@@ -6,6 +6,7 @@
 
 #include "foundation/color.h"
 #include "gfx/draw.h"
+#include "host/compose.h"
 #include "host/stock_controls.h"
 #include "test_control.h"
 #include "text/font.h"
@@ -499,6 +500,122 @@ TEST_F(ListBoxes, RowsBorderAndBarInTheClassicColours) {
   EXPECT_EQ(at(70, 16), kLight);   // the rows end before it
   call(list, "Clear");
   EXPECT_EQ(at(75, 16), kLight);   // no bar without rows to scroll
+}
+
+// -------------------------------------------------------------------- ComboBox
+
+// A combo box at (10, 10), 100 x 21 with "a0" to "a9": the drop button's 17
+// pixels at the right inside the border; the list floats from y 31, rows 12
+// high inside its one-pixel frame.
+struct Combos : Classic {
+  host::ControlSite& combo = make("C", "VB.ComboBox", gfx::Rect::xywh(10, 10, 100, 21));
+  Combos() {
+    for (int i = 0; i < 10; ++i) call(combo, "AddItem", {Variant("a" + std::to_string(i))});
+    d.events.clear();
+  }
+  std::int32_t num(const char* prop) { return get(combo, prop).toInt32(); }
+  std::string text() { return get(combo, "Text").toString(); }
+  // What the user sees, the floating list included.
+  gfx::Rgb seen(int x, int y) {
+    auto out = d.form->compose();
+    host::drawOwnedWindows(d.windows, d.form->hwnd(), *out, d.windows.clientToScreen(d.form->hwnd(), {0, 0}));
+    return out->pixel(x, y) & 0xFFFFFF;
+  }
+  bool open() {
+    for (win::Hwnd h : d.windows.topLevelWindows())
+      if (d.windows.className(h) == "ComboLBox" && d.windows.isVisible(h)) return true;
+    return false;
+  }
+};
+
+TEST_F(Combos, DropDownListOpensBelowAndReturnsAChoice) {
+  let(combo, "Style", Variant(std::int16_t{2}));
+  EXPECT_EQ(text(), "");
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    bool open;
+    std::int32_t listIndex;
+    const char* events;
+  } cases[] = {
+      {"press on the box", [&] { clickAt(40, 20); }, true, -1, "C.DropDown"},
+      {"click on the third row", [&] { d.moveTo(40, 62); d.press(); d.release(); }, false, 2, "C.Click"},
+      {"down key", [&] { d.key(win::VK_DOWN); }, false, 3, "C.Click"},
+      {"F4, down, enter", [&] { d.key(win::VK_F1 + 3); d.key(win::VK_DOWN); d.key(win::VK_RETURN); }, false, 4,
+       "C.DropDown | C.Click"},
+      {"open, click outside", [&] { clickAt(40, 20); clickAt(180, 20); }, false, 4, "C.DropDown"},
+      {"open, esc", [&] { clickAt(100, 20); d.key(win::VK_ESCAPE); }, false, 4, "C.DropDown"},
+      {"Text by code", [&] { let(combo, "Text", Variant("a7")); }, false, 7, "C.Click"},
+      {"ListIndex by code", [&] { let(combo, "ListIndex", Variant(std::int32_t{1})); }, false, 1, "C.Click"},
+  };
+  for (const auto& c : cases) {
+    d.events.clear();
+    c.act();
+    EXPECT_EQ(open(), c.open) << c.how;
+    EXPECT_EQ(num("ListIndex"), c.listIndex) << c.how;
+    EXPECT_EQ(only(d.events, {"C.Click", "C.Change", "C.DropDown"}), c.events) << c.how;
+  }
+  EXPECT_EQ(text(), "a1");
+  EXPECT_EQ(errorOf([&] { let(combo, "Text", Variant("zz")); }), 383);
+  EXPECT_EQ(errorOf([&] { call(combo, "RemoveItem", {Variant(std::int32_t{10})}); }), 5);
+}
+
+TEST_F(Combos, TheFloatingListAndTheBoxInTheClassicLook) {
+  let(combo, "Style", Variant(std::int16_t{2}));
+  let(combo, "ListIndex", Variant(std::int32_t{0}));
+  EXPECT_EQ(seen(10, 10), kShadow);  // sunken box
+  EXPECT_EQ(seen(11, 11), kDark);
+  EXPECT_EQ(seen(91, 12), kLight);   // the raised drop button from x 91
+  EXPECT_EQ(seen(100, 20), kText);   // its arrow
+  EXPECT_EQ(seen(15, 20), kText);    // "a0" in the box
+  clickAt(40, 20);                   // focused and open: the box's text in the highlight colours
+  EXPECT_EQ(seen(40, 20), 0x0A246Au);
+  EXPECT_EQ(seen(91, 12), kShadow);  // the button stays down while the list is open
+  EXPECT_EQ(seen(10, 31), kText);    // the list's black frame
+  EXPECT_EQ(seen(40, 38), 0x0A246Au);  // the chosen row lit
+  EXPECT_EQ(seen(40, 50), kLight);
+  d.moveTo(40, 50);
+  EXPECT_EQ(seen(40, 50), 0x0A246Au);  // the row under the pointer lit
+  EXPECT_EQ(seen(40, 38), kLight);
+  EXPECT_EQ(seen(93, 32), kLight);  // ten rows, eight in view: the bar's up arrow box at the right
+  EXPECT_EQ(seen(100, 40), kText);  // and its glyph
+  clickAt(100, 120);                 // its down arrow: a row up, the list stays
+  EXPECT_TRUE(open());
+  EXPECT_EQ(seen(40, 38), 0x0A246Au);
+  clickAt(180, 80);
+  EXPECT_EQ(seen(40, 50), kForm);    // closed
+}
+
+TEST_F(Combos, DropDownComboEditsItsTextAndChoosesFromTheList) {
+  auto& other = d.place("P", gfx::Rect::xywh(150, 10, 20, 20));
+  EXPECT_EQ(text(), "C");  // a new combo shows its name
+  clickAt(40, 20);         // on the edit: the focus goes into it
+  d.events.clear();
+  d.windows.sendKeys("{End}xy");
+  EXPECT_EQ(text(), "Cxy");
+  EXPECT_EQ(only(d.events, {"C.Change", "C.Click"}), "C.Change | C.Change");
+  d.events.clear();
+  d.key(win::VK_DOWN);  // the edit's keys reach the box first
+  EXPECT_EQ(text(), "a0");
+  EXPECT_EQ(only(d.events, {"C.Change", "C.Click"}), "C.Click");
+  d.events.clear();
+  clickAt(100, 20);  // the button
+  d.moveTo(40, 50);
+  d.press();
+  d.release();
+  EXPECT_EQ(text(), "a1");
+  EXPECT_EQ(num("ListIndex"), 1);
+  EXPECT_EQ(only(d.events, {"C.Change", "C.Click", "C.DropDown"}), "C.DropDown | C.Click");
+  d.events.clear();
+  let(combo, "Text", Variant("free"));
+  EXPECT_EQ(only(d.events, {"C.Change", "C.Click"}), "C.Change");
+  EXPECT_EQ(num("ListIndex"), 1);
+  other.setFocus();
+  let(combo, "Style", Variant(std::int16_t{2}));
+  EXPECT_EQ(text(), "a1");
+  call(combo, "Clear");
+  EXPECT_EQ(num("ListCount"), 0);
+  EXPECT_EQ(text(), "");
 }
 
 }  // namespace

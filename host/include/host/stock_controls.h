@@ -54,6 +54,10 @@
 //                  TopIndex, Text, Sorted; AddItem, RemoveItem, Clear; the
 //                  classic bar once they do not fit; Click on every change
 //                  of the selection, DblClick, Scroll.
+//   VB.ComboBox    Style 0 (an edit, a stock text box, with a list) or 2 (a
+//                  list only), the list floating below the box; the list
+//                  members of the list box; Click on a choice, Change on
+//                  typing, DropDown.
 
 #include "foundation/type_info.h"
 #include "host/registry.h"
@@ -72,6 +76,7 @@ const foundation::ClassInfo& optionButtonClassInfo();  // "VB.OptionButton"
 const foundation::ClassInfo& hScrollBarClassInfo();  // "VB.HScrollBar"
 const foundation::ClassInfo& vScrollBarClassInfo();  // "VB.VScrollBar"
 const foundation::ClassInfo& listBoxClassInfo();     // "VB.ListBox"
+const foundation::ClassInfo& comboBoxClassInfo();    // "VB.ComboBox"
 
 // Adds them to a registry (forms, scripts and demos call it next to their
 // control libraries).
