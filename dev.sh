@@ -56,7 +56,7 @@ case "${1:-run}" in
     install_packages
     configure_build build
     shift || true
-    exec build/demos/showcase/sk_showcase "$@"
+    exec build/demos/gallery/sk_gallery "$@"
     ;;
   test)
     install_packages

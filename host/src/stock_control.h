@@ -103,6 +103,12 @@ foundation::ClassBuilder<C>& addEnabledFontForeColor(foundation::ClassBuilder<C>
       .template prop<OleColor, OleColor>("ForeColor", foundation::kDispIdForeColor, &StockControl::ForeColor,
                                          &StockControl::setForeColor);
 }
+// Enabled alone, for the stock controls without colours and font.
+template <class C>
+foundation::ClassBuilder<C>& addEnabled(foundation::ClassBuilder<C>& b) {
+  return b.template prop<bool, bool>("Enabled", foundation::kDispIdEnabled, &StockControl::Enabled,
+                                     &StockControl::setEnabled);
+}
 template <class C>
 foundation::ClassBuilder<C>& addRefresh(foundation::ClassBuilder<C>& b) {
   return b.method("Refresh", kIdRefresh, {}, foundation::VarType::Empty,

@@ -8,6 +8,7 @@
 #include "base/utf8.h"
 #include "foundation/color.h"
 #include "host/stock_controls.h"
+#include "stock_classic.h"
 #include "stock_control.h"
 #include "text/draw_text.h"
 
@@ -26,20 +27,6 @@ enum : foundation::DispId {
   kIdAlignment = 1, kIdUseMnemonic, kIdWordWrap,
   kIdAutoSize = -500, kIdBackStyle = -502, kIdCaption = -518,
 };
-
-// The access key of a caption as the platform's prefix processing sees it:
-// "&&" is a literal "&", the character after the first other "&" is the key.
-std::string mnemonicOf(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return std::string(caption.substr(i + 1, base::decodeUtf8At(caption, i + 1).bytes));
-  }
-  return {};
-}
 
 class Label final : public stock::StockControl {
  public:
@@ -181,7 +168,7 @@ class Label final : public stock::StockControl {
   }
 
   void updateAccessKey() {
-    site().surface().setAccessKeys(useMnemonic_ ? mnemonicOf(caption_) : std::string());
+    site().surface().setAccessKeys(useMnemonic_ ? stock::mnemonicOf(caption_) : std::string());
   }
 
   void repaint() { site().surface().refresh(); }
@@ -245,6 +232,16 @@ void registerStockControls(Registry& registry) {
   registry.add(pictureBoxClassInfo());
   registry.add(labelClassInfo());
   registry.add(textBoxClassInfo());
+  registry.add(timerClassInfo());
+  registry.add(imageClassInfo());
+  registry.add(frameClassInfo());
+  registry.add(commandButtonClassInfo());
+  registry.add(checkBoxClassInfo());
+  registry.add(optionButtonClassInfo());
+  registry.add(hScrollBarClassInfo());
+  registry.add(vScrollBarClassInfo());
+  registry.add(listBoxClassInfo());
+  registry.add(comboBoxClassInfo());
 }
 
 }  // namespace host

@@ -18,7 +18,15 @@ constexpr int kBelowCursor = 20;  // the tip sits under the pointer's arrow
 ToolTipWindow::ToolTipWindow(Form& form)
     : form_(form), windows_(form.windows()), formHwnd_(form.hwnd()) {
   restingSince_ = windows_.now();
+  wake();
+}
+
+ToolTipWindow::ToolTipWindow(Form& form, SleepWhenIdle) : ToolTipWindow(form) { sleepWhenIdle_ = true; }
+
+void ToolTipWindow::wake() {
+  if (polling_ || !windows_.isWindow(formHwnd_)) return;
   windows_.setTimer(formHwnd_, kTimerId, kPollMs, [this](win::Hwnd, std::uint32_t) { tick(); });
+  polling_ = true;
 }
 
 ToolTipWindow::~ToolTipWindow() {
@@ -89,6 +97,10 @@ void ToolTipWindow::tick() {
   }
   if (!shown() && !suppressed_ && !current_.empty() && now - restingSince_ >= kShowDelayMs && !text.empty())
     show(text);
+  if (sleepWhenIdle_ && !shown() && (current_.empty() || text.empty() || suppressed_)) {
+    windows_.killTimer(formHwnd_, kTimerId);
+    polling_ = false;
+  }
 }
 
 void ToolTipWindow::show(const std::string& text) {

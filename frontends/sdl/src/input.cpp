@@ -3,6 +3,7 @@
 // real one.
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "base/utf8.h"
@@ -29,7 +30,8 @@ std::optional<int> mouseVk(std::uint8_t button) {
 
 void WindowFrontend::Impl::step(int maxWaitMs) {
   if (done) return;
-  int wait = std::max(0, maxWaitMs);
+  // An idle window sleeps: no limit but the next timer, the end and a signal.
+  int wait = maxWaitMs < 0 ? std::numeric_limits<int>::max() : maxWaitMs;
   const std::uint64_t real = ticks();
   const std::uint64_t virtualNow = ws.now() + (real - lastTicks);
   if (auto due = ws.nextDue()) {
@@ -44,7 +46,9 @@ void WindowFrontend::Impl::step(int maxWaitMs) {
   if (handlingSignal) wait = std::min(wait, 50);  // a signal does not wake SDL's wait
 
   SDL_Event e;
-  const bool got = wait > 0 ? SDL_WaitEventTimeout(&e, wait) != 0 : SDL_PollEvent(&e) != 0;
+  const bool got = wait == std::numeric_limits<int>::max() ? SDL_WaitEvent(&e) != 0
+                   : wait > 0                                ? SDL_WaitEventTimeout(&e, wait) != 0
+                                                             : SDL_PollEvent(&e) != 0;
   advanceClock();
   if (got) {
     handle(e);
@@ -93,6 +97,8 @@ gfx::Point WindowFrontend::Impl::outsideEverything() const {
 }
 
 void WindowFrontend::Impl::handle(const SDL_Event& e) {
+  // Input may put the pointer on a tip, or change one: the tip watch polls again.
+  if (toolTips) toolTips->wake();
   switch (e.type) {
     case SDL_QUIT:
       done = true;

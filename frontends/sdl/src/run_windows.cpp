@@ -55,7 +55,7 @@ void WindowFrontend::Impl::start() {
       [this](const std::string& line) { writeLog(line); });
   ws.setMessageBoxService(messageBoxes.get());
   openLog();
-  if (options.toolTips) toolTips = std::make_unique<host::ToolTipWindow>(form);
+  if (options.toolTips) toolTips = std::make_unique<host::ToolTipWindow>(form, host::ToolTipWindow::SleepWhenIdle{});
 
   startTicks = lastTicks = ticks();
   SDL_StartTextInput();
@@ -191,7 +191,7 @@ int runWindows(host::Form& form, Options options) {
     std::fprintf(stderr, "%s\n", frontend.error().c_str());
     return 1;
   }
-  while (!frontend.done()) frontend.step(1000);
+  while (!frontend.done()) frontend.step(kWaitForever);
   return 0;
 }
 

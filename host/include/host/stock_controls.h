@@ -26,6 +26,38 @@
 //                  Change, Click, DblClick, GotFocus, LostFocus, Key* (by
 //                  reference: KeyAscii or KeyCode 0 keeps the key from the
 //                  edit), Mouse* (positions in the container's units).
+//
+// And the rest of the platform's stock controls, drawn in its classic 3-D
+// look (button face, highlight, light, shadow, dark shadow, the dotted focus
+// rectangle, etched grey text when disabled); docs/stock-controls.md lists
+// their members.
+//
+//   VB.Timer       Interval, Enabled; Timer on the window system's clock, at
+//                  run time only; invisible at run time.
+//   VB.Image       Picture at its size (the control takes it) or Stretch-ed,
+//                  BorderStyle, Enabled; no focus; Click, DblClick, Mouse*.
+//   VB.Frame       a captioned container with an etched groove; disabled,
+//                  the controls it holds take no input.
+//   VB.CommandButton  Caption, Style (1: graphical with Picture, DownPicture,
+//                  DisabledPicture), Value (True clicks); Click by mouse,
+//                  Space, Enter while focused, its access key, and as the
+//                  form's Default (Enter) or Cancel (Esc) button.
+//   VB.CheckBox    Value 0, 1, 2 (greyed), Alignment, Caption; a change of
+//                  Value raises Click.
+//   VB.OptionButton  Value, Alignment, Caption; selecting one clears the
+//                  other option buttons of its container.
+//   VB.HScrollBar, VB.VScrollBar  the window system's classic bar: Min, Max,
+//                  SmallChange, LargeChange, Value; arrows repeat while
+//                  held, the track pages, the thumb drags (Scroll, then
+//                  Change when let go), keys; Change on every other change.
+//   VB.ListBox     rows with List, ItemData, ListIndex, ListCount, NewIndex,
+//                  TopIndex, Text, Sorted; AddItem, RemoveItem, Clear; the
+//                  classic bar once they do not fit; Click on every change
+//                  of the selection, DblClick, Scroll.
+//   VB.ComboBox    Style 0 (an edit, a stock text box, with a list) or 2 (a
+//                  list only), the list floating below the box; the list
+//                  members of the list box; Click on a choice, Change on
+//                  typing, DropDown.
 
 #include "foundation/type_info.h"
 #include "host/registry.h"
@@ -35,6 +67,16 @@ namespace host {
 const foundation::ClassInfo& pictureBoxClassInfo();  // "VB.PictureBox"
 const foundation::ClassInfo& labelClassInfo();       // "VB.Label"
 const foundation::ClassInfo& textBoxClassInfo();     // "VB.TextBox"
+const foundation::ClassInfo& timerClassInfo();       // "VB.Timer"
+const foundation::ClassInfo& imageClassInfo();       // "VB.Image"
+const foundation::ClassInfo& frameClassInfo();       // "VB.Frame"
+const foundation::ClassInfo& commandButtonClassInfo();  // "VB.CommandButton"
+const foundation::ClassInfo& checkBoxClassInfo();    // "VB.CheckBox"
+const foundation::ClassInfo& optionButtonClassInfo();  // "VB.OptionButton"
+const foundation::ClassInfo& hScrollBarClassInfo();  // "VB.HScrollBar"
+const foundation::ClassInfo& vScrollBarClassInfo();  // "VB.VScrollBar"
+const foundation::ClassInfo& listBoxClassInfo();     // "VB.ListBox"
+const foundation::ClassInfo& comboBoxClassInfo();    // "VB.ComboBox"
 
 // Adds them to a registry (forms, scripts and demos call it next to their
 // control libraries).

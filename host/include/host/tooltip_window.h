@@ -29,6 +29,11 @@ class ToolTipWindow {
   static constexpr std::uint32_t kPollMs = 50;
 
   explicit ToolTipWindow(Form& form);
+  // A tooltip window that stops polling while there is nothing to watch (no
+  // control with a tip under the pointer, no tip shown), so that an idle
+  // window sleeps; the front-end calls wake() on input.
+  struct SleepWhenIdle {};
+  ToolTipWindow(Form& form, SleepWhenIdle);
   ~ToolTipWindow();
   ToolTipWindow(const ToolTipWindow&) = delete;
   ToolTipWindow& operator=(const ToolTipWindow&) = delete;
@@ -36,6 +41,8 @@ class ToolTipWindow {
   // Front-ends call this before delivering a mouse press, which a poll could
   // miss when the press and release come between two ticks.
   void mouseButtonPressed();
+  // Polls again if it stopped (input came: the pointer may rest on a tip).
+  void wake();
 
   // The tip window (0 until the first tip) and whether it shows now.
   win::Hwnd window() const { return hwnd_; }
@@ -59,6 +66,8 @@ class ToolTipWindow {
   std::uint64_t shownAt_ = 0;
   bool suppressed_ = false;    // until the pointer leaves the control
   std::string text_;           // the current control's tip text at the last tick
+  bool sleepWhenIdle_ = false;
+  bool polling_ = false;
 };
 
 }  // namespace host

@@ -318,9 +318,12 @@ class Runner {
   }
   ~Runner() {
     tip_.reset();
+    formState_.reset();
     form_.reset();
     if (windows_) windows_->setMessageBoxService(nullptr);
   }
+
+  void setHooks(ScriptHooks hooks) { hooks_ = std::move(hooks); }
 
   int run(std::string_view text) {
     struct Step {
@@ -406,6 +409,7 @@ class Runner {
     if (ambient_) form_->setAmbientFont(ambient_);
     if (userMode_) form_->setUserMode(*userMode_);
     tip_ = std::make_unique<host::ToolTipWindow>(*form_);
+    if (hooks_.formMade) formState_ = hooks_.formMade(*form_);
   }
   bool onForm(host::ControlSite& site) const { return form_ && form_->find(site.name()) == &site; }
 
@@ -972,6 +976,8 @@ class Runner {
   std::unique_ptr<win::WindowSystem> windows_;
   std::unique_ptr<host::Form> form_;
   std::unique_ptr<host::ToolTipWindow> tip_;
+  ScriptHooks hooks_;
+  std::shared_ptr<void> formState_;  // what hooks_.formMade gave
   foundation::FontPtr ambient_;
   std::optional<bool> userMode_;
   bool formExplicit_ = false;
@@ -1013,12 +1019,23 @@ std::string compareLogs(std::string_view expected, std::string_view actual) {
 
 int runScript(std::string_view text, const fs::path& scriptPath, const host::Registry& registry, std::ostream& log,
               std::ostream& errors) {
+  return runScript(text, scriptPath, registry, log, errors, ScriptHooks{});
+}
+
+int runScript(std::string_view text, const fs::path& scriptPath, const host::Registry& registry, std::ostream& log,
+              std::ostream& errors, const ScriptHooks& hooks) {
   Runner r(scriptPath, registry, log, errors);
+  r.setHooks(hooks);
   return r.run(text);
 }
 
 int runScriptFile(const fs::path& scriptPath, const host::Registry& registry, std::ostream& log,
                   std::ostream& errors) {
+  return runScriptFile(scriptPath, registry, log, errors, ScriptHooks{});
+}
+
+int runScriptFile(const fs::path& scriptPath, const host::Registry& registry, std::ostream& log,
+                  std::ostream& errors, const ScriptHooks& hooks) {
   std::ifstream in(scriptPath, std::ios::binary);
   if (!in) {
     errors << scriptPath.string() << ": cannot open the script\n";
@@ -1026,7 +1043,7 @@ int runScriptFile(const fs::path& scriptPath, const host::Registry& registry, st
   }
   std::ostringstream s;
   s << in.rdbuf();
-  return runScript(s.str(), scriptPath, registry, log, errors);
+  return runScript(s.str(), scriptPath, registry, log, errors, hooks);
 }
 
 }  // namespace scenario

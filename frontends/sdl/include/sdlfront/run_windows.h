@@ -47,6 +47,9 @@ bool displayAvailable();
 // Returns 0, or 1 when no window could be opened (the reason on stderr).
 int runWindows(host::Form& form, Options options = {});
 
+// step()'s limit for a loop that sleeps until input or the next due timer.
+inline constexpr int kWaitForever = -1;
+
 // The pieces of runWindows for programs and tests that run their own loop.
 class WindowFrontend {
  public:
@@ -59,8 +62,8 @@ class WindowFrontend {
   bool ok() const;
   const std::string& error() const;
 
-  // One round of the loop: waits at most maxWaitMs for input or the next due
-  // timer, delivers the input, moves the clock, lets the window system
+  // One round of the loop: waits at most maxWaitMs (kWaitForever: no limit of
+  // its own) for input or the next due timer, delivers the input, moves the clock, lets the window system
   // process what is pending and presents what changed.
   void step(int maxWaitMs);
   // The form's window was closed, SDL asked to quit, or quitAfterMs passed.

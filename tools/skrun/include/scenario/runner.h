@@ -4,11 +4,14 @@
 // docs/scenario-scripts.md).
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "foundation/variant.h"
+#include "host/form.h"
 #include "host/registry.h"
 
 namespace scenario {
@@ -27,6 +30,18 @@ int runScript(std::string_view text, const std::filesystem::path& scriptPath,
 // The same, reading the script from its file.
 int runScriptFile(const std::filesystem::path& scriptPath, const host::Registry& registry,
                   std::ostream& log, std::ostream& errors);
+
+// What a program adds to the form a script makes (a demonstration program's
+// event handlers): formMade runs once the form exists, before its first
+// control; what it returns lives until just before the form goes.
+struct ScriptHooks {
+  std::function<std::shared_ptr<void>(host::Form&)> formMade;
+};
+int runScript(std::string_view text, const std::filesystem::path& scriptPath,
+              const host::Registry& registry, std::ostream& log, std::ostream& errors,
+              const ScriptHooks& hooks);
+int runScriptFile(const std::filesystem::path& scriptPath, const host::Registry& registry,
+                  std::ostream& log, std::ostream& errors, const ScriptHooks& hooks);
 
 // A value as the log prints it: numbers and colours as decimal integers, reals
 // in their shortest form, strings quoted, True/False, "picture W×H" or
