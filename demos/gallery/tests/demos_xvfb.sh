@@ -143,6 +143,8 @@ check skRadioToggleDemo click optSkin1 "event optSkin1.Click" optSkin0
 check skVertScrollerDemo arrow vsb0 "event vsb0.Change" labChange0
 check skHorzScrollerDemo arrow hsb0 "event hsb0.Change" labChange0
 check skGroupPanelDemo click cmdToggle "event cmdToggle.Click" chkFirst
+check skItemPanelDemo click skItemPanel1 "event skItemPanel1.Click" labText
+check skCalendarDropDemo click dtpXP "event dtpXP.MouseInto" dtpXP
 check sk_gallery click skTickToggle_0 "event skTickToggle_0.Click" skTickToggle_0
 
 # A program without a handler check above still starts and shows its picture.
