@@ -145,6 +145,7 @@ check skHorzScrollerDemo arrow hsb0 "event hsb0.Change" labChange0
 check skGroupPanelDemo click cmdToggle "event cmdToggle.Click" chkFirst
 check skItemPanelDemo click skItemPanel1 "event skItemPanel1.Click" labText
 check skCalendarDropDemo click dtpXP "event dtpXP.MouseInto" dtpXP
+check skHintBalloonDemo click lstPlan "event lstPlan.Click" lstPlan
 check sk_gallery click skTickToggle_0 "event skTickToggle_0.Click" skTickToggle_0
 
 # A program without a handler check above still starts and shows its picture.
