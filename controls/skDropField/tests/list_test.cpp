@@ -1,0 +1,186 @@
+// The list: opening, the highlight on opening, keys with the list open and
+// closed, scrolling by keys, Enter and Escape, and what the faults of the
+// original design would have broken (Enter with no items, brushes after
+// the focus has gone).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "harness.h"
+
+namespace skDropFieldLib::testing {
+namespace {
+
+constexpr int kX = 10, kY = 10;
+
+struct Opened {
+  Harness h;
+  host::ControlSite* site = nullptr;
+  skDropField* c = nullptr;
+  explicit Opened(int items = 12, int showItems = 5) {
+    site = &h.place("c", gfx::Rect::xywh(kX, kY, 100, 20));
+    c = &Harness::control(*site);
+    c->setText("");
+    c->setShowItemCount(showItems);
+    for (int i = 0; i < items; ++i) c->AddItem("item" + std::to_string(i));
+    h.listen([this](host::ControlSite& s, const foundation::EventInfo& e, std::span<foundation::Variant> a) {
+      if (e.name == "MouseMove") return;
+      std::string line = s.name() + "." + e.name;
+      if (e.name == "KeyDown") line += "(" + std::to_string(a[0].toInt16()) + ")";
+      h.log.push_back(line);
+    });
+  }
+  foundation::Hwnd hwnd(const char* name) const {
+    return static_cast<foundation::Hwnd>(foundation::getProperty(*c->constituent(name), "hWnd").toInt32());
+  }
+  skScroller::ScrollBar& bar() const { return dynamic_cast<skScroller::ScrollBar&>(*c->constituent("XPVS")); }
+  void focusButton() {
+    h.windows.setFocus(hwnd("picButton"));
+    h.settle();
+  }
+  // Alt+Down on the focused drop button.
+  void altDown() {
+    h.key(win::VK_MENU, true);
+    h.press(win::VK_DOWN);
+    h.key(win::VK_MENU, false);
+  }
+  void open() {
+    focusButton();
+    altDown();
+    h.clear();
+  }
+};
+
+TEST(DropFieldList, OpeningHighlightsTheSelectionWithoutScrolling) {
+  struct Case {
+    std::int32_t listIndex, highlight;
+  } cases[] = {{-1, 0}, {3, 3}, {7, 7}};
+  for (const auto& k : cases) {
+    Opened o;
+    if (k.listIndex >= 0) o.c->setListIndex(k.listIndex);
+    o.open();
+    EXPECT_TRUE(o.c->listOpen());
+    EXPECT_EQ(o.c->highlightIndex(), k.highlight) << k.listIndex;
+    EXPECT_EQ(o.c->TopIndex(), 0) << k.listIndex;
+    EXPECT_EQ(o.bar().Value(), 0);
+  }
+}
+
+TEST(DropFieldList, OpeningRaisesDropDownAndKeyDown) {
+  Opened o;
+  o.focusButton();
+  o.h.clear();
+  o.altDown();
+  EXPECT_EQ(o.h.joinedLog(), "c.DropDown c.KeyDown(40) c.KeyUp");
+}
+
+TEST(DropFieldList, ArrowKeysMoveTheHighlightAndScroll) {
+  Opened o;  // 12 items, 5 rows
+  o.open();
+  struct Step {
+    int key;
+    std::int32_t highlight, top;
+  } steps[] = {
+      {win::VK_DOWN, 1, 0}, {win::VK_DOWN, 2, 0}, {win::VK_DOWN, 3, 0}, {win::VK_DOWN, 4, 0},
+      {win::VK_DOWN, 5, 1},   // the last visible row: scrolls by one
+      {win::VK_RIGHT, 6, 2},
+      {win::VK_UP, 5, 2}, {win::VK_LEFT, 4, 2}, {win::VK_UP, 3, 2},
+      {win::VK_UP, 2, 2},
+      {win::VK_UP, 1, 1},     // on the first visible row: scrolls up by one
+  };
+  for (const auto& s : steps) {
+    o.h.press(s.key);
+    EXPECT_EQ(o.c->highlightIndex(), s.highlight) << "key " << s.key;
+    EXPECT_EQ(o.c->TopIndex(), s.top) << "key " << s.key;
+  }
+  EXPECT_TRUE(o.c->listOpen());
+}
+
+TEST(DropFieldList, DownOnTheLastItemStillRaisesKeyDown) {
+  Opened o(6, 5);
+  o.c->setListIndex(5);
+  o.open();
+  ASSERT_EQ(o.c->highlightIndex(), 5);
+  o.h.press(win::VK_DOWN);
+  EXPECT_EQ(o.c->highlightIndex(), 5);
+  EXPECT_EQ(o.h.joinedLog(), "c.KeyDown(40) c.KeyUp");
+}
+
+TEST(DropFieldList, EnterChoosesTheHighlightEscapeOnlyCloses) {
+  Opened o;
+  o.open();
+  o.h.press(win::VK_DOWN);
+  o.h.press(win::VK_DOWN);
+  o.h.press(win::VK_ESCAPE);
+  EXPECT_FALSE(o.c->listOpen());
+  EXPECT_EQ(o.c->ListIndex(), -1);
+  EXPECT_EQ(o.c->Text(), "");
+
+  o.open();
+  o.h.press(win::VK_DOWN);
+  o.h.press(win::VK_RETURN);
+  EXPECT_FALSE(o.c->listOpen());
+  EXPECT_EQ(o.c->ListIndex(), 1);
+  EXPECT_EQ(o.c->Text(), "item1");
+  EXPECT_NE(std::find(o.h.log.begin(), o.h.log.end(), "c.Click"), o.h.log.end());
+  EXPECT_EQ(o.h.windows.focus(), o.hwnd("Text1"));  // the edit child takes the focus back
+}
+
+TEST(DropFieldList, ClosedListArrowsStepTheSelection) {
+  Opened o(3);
+  o.focusButton();
+  o.h.press(win::VK_DOWN);
+  o.h.press(win::VK_DOWN);
+  EXPECT_EQ(o.c->ListIndex(), 1);
+  o.h.press(win::VK_DOWN);
+  o.h.press(win::VK_DOWN);
+  EXPECT_EQ(o.c->ListIndex(), 2);
+  o.h.press(win::VK_UP);
+  EXPECT_EQ(o.c->Text(), "item1");
+  EXPECT_FALSE(o.c->listOpen());
+}
+
+TEST(DropFieldList, EnterWithNoItemsChoosesNothing) {
+  Opened o(0);
+  o.c->setText("keep");
+  o.focusButton();
+  o.h.clear();
+  o.h.press(win::VK_RETURN);  // never opened
+  EXPECT_EQ(o.c->Text(), "keep");
+  EXPECT_EQ(o.c->ListIndex(), -1);
+  o.altDown();  // opened: one empty row, no highlight
+  EXPECT_TRUE(o.c->listOpen());
+  EXPECT_EQ(o.c->highlightIndex(), -1);
+  o.h.press(win::VK_RETURN);
+  EXPECT_FALSE(o.c->listOpen());
+  EXPECT_EQ(o.c->Text(), "keep");
+  EXPECT_EQ(std::count(o.h.log.begin(), o.h.log.end(), "c.Click"), 0);
+}
+
+TEST(DropFieldList, StyleSimpleNeverOpens) {
+  Opened o;
+  o.c->setStyle(StyleSimple);
+  o.h.windows.setFocus(o.hwnd("Text1"));
+  o.altDown();
+  EXPECT_FALSE(o.c->listOpen());
+}
+
+TEST(DropFieldList, LosingTheFocusLeavesTheListOpenAndDrawing) {
+  const auto before = gfx::liveCounts();
+  {
+    Opened o;
+    o.h.place("other", gfx::Rect::xywh(10, 200, 100, 20));
+    o.open();
+    o.h.windows.setFocus(o.h.form->find("other")->hwnd());
+    o.h.settle();
+    EXPECT_TRUE(o.c->listOpen());
+    o.bar().setValue(3);  // the bar's Change redraws the list
+    EXPECT_EQ(o.c->TopIndex(), 3);
+    o.h.form->compose();
+  }
+  EXPECT_EQ(gfx::liveCounts(), before);
+}
+
+}  // namespace
+}  // namespace skDropFieldLib::testing
