@@ -184,3 +184,68 @@ TEST(DropFieldList, LosingTheFocusLeavesTheListOpenAndDrawing) {
 
 }  // namespace
 }  // namespace skDropFieldLib::testing
+
+namespace skDropFieldLib::testing {
+namespace {
+
+struct Geometry {
+  int items, showItems;
+  double points;
+  int height;   // outer, pixels
+  bool bar;
+  std::int32_t max;
+};
+
+TEST(DropFieldListGeometry, HeightAndScrollBarByItems) {
+  const Geometry cases[] = {
+      {10, 10, 10.5, 146, false, 0},  // 14-pixel line: ten rows and 6
+      {11, 10, 10.5, 146, true, 1},
+      {3, 10, 9, 6 + 36, false, 0},   // fewer items: as many rows
+      {0, 10, 9, 6 + 12, false, 0},   // none: one empty row
+      {12, 5, 9, 66, true, 7},
+  };
+  for (const auto& k : cases) {
+    Opened o(k.items, k.showItems);
+    o.c->setFont(control_testing::testFont(k.points));
+    o.open();
+    const gfx::Rect list = o.h.windows.windowRect(o.hwnd("picList"));
+    const gfx::Rect box = o.h.windows.windowRect(o.site->hwnd());
+    EXPECT_EQ(list.height(), k.height) << k.items << "/" << k.showItems;
+    EXPECT_EQ(list.width(), box.width());
+    EXPECT_EQ(list.top, box.bottom + 1);  // one pixel below
+    EXPECT_EQ(list.left, box.left);
+    auto* bar = o.c->site().constituentExtender(o.c->constituent("XPVS"));
+    EXPECT_EQ(bar->visible(), k.bar) << k.items << "/" << k.showItems;
+    if (k.bar) {
+      EXPECT_EQ(o.bar().max(), k.max);
+    }
+  }
+}
+
+TEST(DropFieldListGeometry, OpensAboveNearTheBottomOfTheScreen) {
+  // 12 items in 5 rows: 66 pixels, placed above once fewer than 66 pixels
+  // of screen are left below the box (its bottom past 234 on a 300 high screen)
+  struct Case {
+    int bottom;
+    bool above;
+  } cases[] = {{120, false}, {233, false}, {234, false}, {235, true}, {280, true}};
+  for (const auto& k : cases) {
+    Opened o;
+    o.h.windows.setScreenSize({640, 300});
+    const gfx::Rect form = o.h.windows.windowRect(o.site->hwnd());
+    o.site->setRect(gfx::Rect::xywh(kX, kY + k.bottom - form.bottom, 100, 20));
+    const gfx::Rect box = o.h.windows.windowRect(o.site->hwnd());
+    ASSERT_EQ(box.bottom, k.bottom);
+    o.open();
+    const gfx::Rect list = o.h.windows.windowRect(o.hwnd("picList"));
+    if (k.above) {
+      EXPECT_EQ(list.bottom, box.top - 1) << k.bottom;
+    } else {
+      EXPECT_EQ(list.top, box.bottom + 1) << k.bottom;
+    }
+    EXPECT_EQ(list.height(), 66);
+  }
+}
+
+}  // namespace
+}  // namespace skDropFieldLib::testing
