@@ -197,10 +197,9 @@ void skDropField::setListIndex(std::int32_t i) {
   notify("ListIndex");
   if (i >= 0 && i < ListCount()) {
     // The index chosen stays chosen even when an earlier item reads the same.
-    const std::int16_t was = style_;
-    style_ = StyleSimple;
+    lookUpText_ = false;
     setText(items_[static_cast<std::size_t>(i)]);
-    style_ = was;
+    lookUpText_ = true;
     raise(EvClick);
   } else {
     setText(std::string());
@@ -231,7 +230,7 @@ void skDropField::setSelLength(std::int32_t v) {
 void skDropField::setText(std::string s) {
   text_ = std::move(s);
   notify("Text");
-  if (style_ == StyleDropList) listIndex_ = findItem(text_, false);
+  if (style_ == StyleDropList && lookUpText_) listIndex_ = findItem(text_, false);
   writeField(text_);
 }
 

@@ -233,6 +233,7 @@ class skDropField final : public foundation::SurfaceControl {
   bool hasFocus_ = false;
   std::int32_t rowHeight_ = 0;
   bool autoFindArmed_ = true;
+  bool lookUpText_ = true;  // off while ListIndex writes its item
   std::int32_t highlightIndex_ = 0;
   std::int32_t hoverIndex_ = 0;
   gfx::Rect itemRect_{};
