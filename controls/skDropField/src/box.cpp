@@ -6,6 +6,7 @@
 #include "base/utf8.h"
 #include "foundation/color.h"
 #include "foundation/helpers.h"
+#include "foundation/messages.h"
 #include "gfx/draw.h"
 #include "gfx/transparent.h"
 #include "internal.h"
@@ -77,6 +78,7 @@ void skDropField::onInitialize() {
   let(picList_, "BackColor", Variant::color(kWhite));
   let(picList_, "AutoRedraw", Variant(true));
   s.setConstituentEventHandler(picList_, handle("picList"));
+  makeListToolWindow();
 
   xpvs_ = s.createConstituent("skVertScrollerLib.skVertScroller", "XPVS", gfx::Rect::xywh(82, 1, 17, 38),
                               foundation::Site::ConstituentPlace{picList_, -1});
@@ -208,6 +210,7 @@ void skDropField::setListIndex(std::int32_t i) {
 
 void skDropField::setIMEMode(std::int16_t v) {
   imeMode_ = v;
+  sendImeMode();
   notify("IMEMode");
 }
 
@@ -339,6 +342,12 @@ void skDropField::setButtonStyle(std::int32_t v) {
   buttonStyle_ = v;
   notify("ButtonStyle");
   placeButton();
+}
+
+void skDropField::sendImeMode() {
+  if (!text1_) return;
+  const auto h = static_cast<foundation::Hwnd>(get(text1_, "hWnd").toInt32());
+  site().desktop().sendMessage(h, foundation::EM_SETIMEMODE, static_cast<foundation::WParam>(imeMode_));
 }
 
 // --- items ----------------------------------------------------------------------------------

@@ -1,39 +1,49 @@
-// Floating the list window out of the control and taking it back.
+// Floating the list window out of the control as a tool window owned by the
+// form, and taking it back as a hidden child.
 
+#include "foundation/messages.h"
 #include "internal.h"
 #include "skDropField/skDropField.h"
 
 namespace skDropFieldLib {
 
-using foundation::ScaleUnit;
 using namespace detail;
 
+namespace {
+foundation::Hwnd listWindow(const foundation::ControlPtr& picList) {
+  return picList ? static_cast<foundation::Hwnd>(get(picList, "hWnd").toInt32()) : 0;
+}
+}  // namespace
+
+// Exactly the tool-window style, so that the list never shows in the task bar.
+void skDropField::makeListToolWindow() {
+  if (const auto h = listWindow(picList_)) site().desktop().setExStyle(h, foundation::WS_EX_TOOLWINDOW);
+}
+
 void skDropField::floatList(const gfx::Rect& screen) {
-  auto* e = site().constituentExtender(picList_);
-  if (!e) return;
-  auto& s = site().surface();
-  const gfx::Point o = site().desktop().screenToClient(s.hWnd(), {screen.left, screen.top});
-  e->move(static_cast<float>(s.scaleX(o.x, ScaleUnit::Pixels, ScaleUnit::Twips)),
-          static_cast<float>(s.scaleY(o.y, ScaleUnit::Pixels, ScaleUnit::Twips)),
-          static_cast<float>(s.scaleX(screen.width(), ScaleUnit::Pixels, ScaleUnit::Twips)),
-          static_cast<float>(s.scaleY(screen.height(), ScaleUnit::Pixels, ScaleUnit::Twips)));
+  auto& d = site().desktop();
+  const auto h = listWindow(picList_);
+  if (!h) return;
+  if (d.parent(h) != 0) d.setParent(h, 0);
+  d.setWindowPos(h, foundation::HWND_TOP, screen.left, screen.top, screen.width(), screen.height(),
+                 foundation::SWP_NOACTIVATE);
 }
 
 void skDropField::showList() {
-  if (auto* e = site().constituentExtender(picList_)) e->setVisible(true);
+  if (const auto h = listWindow(picList_)) site().desktop().show(h, true);
 }
 
 void skDropField::dockList() {
-  if (auto* e = site().constituentExtender(picList_)) e->setVisible(false);
+  auto& d = site().desktop();
+  const auto h = listWindow(picList_);
+  if (!h || !d.isWindow(h)) return;
+  d.show(h, false);
+  if (d.parent(h) != site().surface().hWnd()) d.setParent(h, site().surface().hWnd());
 }
 
 gfx::Rect skDropField::listScreenRect() const {
-  auto& s = site().surface();
-  const auto h = static_cast<foundation::Hwnd>(get(picList_, "hWnd").toInt32());
-  const gfx::Point o = site().desktop().clientToScreen(h, {0, 0});
-  (void)s;
-  return gfx::Rect::xywh(o.x, o.y, get(picList_, "ScaleWidth").toInt32() + 2,
-                         get(picList_, "ScaleHeight").toInt32() + 2);
+  const auto h = listWindow(picList_);
+  return h ? site().desktop().windowRect(h) : gfx::Rect{};
 }
 
 }  // namespace skDropFieldLib

@@ -203,15 +203,18 @@ void skDropField::listMouseMove(float y) {
   if (ListCount() == 0 || !listOpen_) return;
   const int lh = get(picList_, "ScaleHeight").toInt32();
   if (!timer2_.enabled()) {
-    // From now on the embedded bar takes its own mouse input; the timer
-    // takes the capture back once the pointer leaves the list.
-    site().desktop().releaseCapture();
-    timer2_.setEnabled(true);
-    // The move that enters also tracks the row under the pointer, so a
-    // click right after it chooses that row.
+    // The capture goes only once the pointer is over the list: a move
+    // elsewhere keeps it, so a click outside right after it still only
+    // closes the list.
     const gfx::Point p = site().desktop().cursorPos();
     const gfx::Rect r = listScreenRect();
     if (!(p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)) return;
+    // From now on the embedded bar takes its own mouse input; the timer
+    // takes the capture back once the pointer leaves the list. The move
+    // that enters also tracks the row under the pointer, so a click right
+    // after it chooses that row.
+    site().desktop().releaseCapture();
+    timer2_.setEnabled(true);
   }
   if (y <= 2.0f || static_cast<double>(y) >= lh - 2.0) return;
   const std::int32_t row = (roundEven(y) - 2) / std::max(1, rowHeight_);

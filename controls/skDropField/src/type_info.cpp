@@ -165,6 +165,7 @@ void skDropField::onReadProperties(foundation::PropertyBag& bag) {
   listField_ = bag.readString("List", "");
   listIndex_ = bag.readInt32("ListIndex", -1);
   imeMode_ = bag.readInt16("IMEMode", 0);
+  sendImeMode();
   s.setFont(readListenedFont(bag));
   setStyle(bag.readInt16("Style", 0));
   locked_ = bag.readBool("Locked", false);

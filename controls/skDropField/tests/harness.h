@@ -4,6 +4,7 @@
 // every cell has its own colour.
 
 #include "control_testing/harness.h"
+#include "host/compose.h"
 #include "host/stock_controls.h"
 #include "skDropField/skDropField.h"
 #include "skVertScroller/skVertScroller.h"
@@ -37,9 +38,13 @@ struct Harness : control_testing::FormHarness {
       settled();
     }
   }
+  // What the user sees at form client (x, y): the form, and over it the
+  // windows it owns (the floating list).
   gfx::Rgb pixel(int x, int y) {
     auto bmp = form->compose();
-    return bmp ? bmp->pixel(x, y) & 0xFFFFFF : 0;
+    if (!bmp) return 0;
+    host::drawOwnedWindows(windows, form->hwnd(), *bmp, windows.clientToScreen(form->hwnd(), {0, 0}));
+    return bmp->pixel(x, y) & 0xFFFFFF;
   }
 };
 

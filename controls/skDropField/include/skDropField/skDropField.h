@@ -174,6 +174,7 @@ class skDropField final : public foundation::SurfaceControl {
   void editChanged();
   void textKeyUp(std::int16_t keyCode, std::int16_t shift);
   void applyTextColours();
+  void sendImeMode();
   void giveFont();
   std::int32_t findItem(std::string_view s, bool exact) const;
   void writeField(const std::string& s);
@@ -196,6 +197,7 @@ class skDropField final : public foundation::SurfaceControl {
   bool scrollerShown() const;
   // The list window as a top-level tool window at `screen` (outer pixels),
   // shown; and back as a hidden child of the control.
+  void makeListToolWindow();
   void floatList(const gfx::Rect& screen);
   void showList();
   void dockList();
