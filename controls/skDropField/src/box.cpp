@@ -113,7 +113,11 @@ void skDropField::onConstituentEvent(const std::string& who, const foundation::E
     return;
   }
   if (who == "picButton") {
-    if (ev == "MouseDown") drawButton(2);
+    if (ev == "MouseDown") {
+      // The button takes the focus when pressed: its keys drive the list.
+      focusButton();
+      drawButton(2);
+    }
     else if (ev == "MouseUp") drawButton(0);
     else if (ev == "Click") openList(scrollValue());
     else if (ev == "Resize") drawButton(0);
@@ -128,7 +132,10 @@ void skDropField::onConstituentEvent(const std::string& who, const foundation::E
     return;
   }
   if (who == "Label1") {
-    if (ev == "MouseDown") drawButton(2);
+    if (ev == "MouseDown") {
+      if (style_ == StyleDropList) focusButton();
+      drawButton(2);
+    }
     else if (ev == "MouseUp") drawButton(1);
     else if (ev == "Click") openList(scrollValue());
     return;
@@ -153,6 +160,12 @@ void skDropField::onConstituentEvent(const std::string& who, const foundation::E
       args[0] = Variant(code);
     }
   }
+}
+
+void skDropField::focusButton() {
+  auto& d = site().desktop();
+  const auto h = static_cast<foundation::Hwnd>(get(picButton_, "hWnd").toInt32());
+  if (h && d.focus() != h) d.setFocus(h);
 }
 
 // --- properties -------------------------------------------------------------------------
@@ -406,7 +419,7 @@ void skDropField::textKeyUp(std::int16_t keyCode, std::int16_t shift) {
   switch (keyCode) {
     case foundation::VK_DOWN:
       if (shift == 4) {
-        site().desktop().setFocus(static_cast<foundation::Hwnd>(get(picButton_, "hWnd").toInt32()));
+        focusButton();
         std::int16_t code = keyCode;
         buttonKeyDown(code, shift);
       } else if (listIndex_ < ListCount() - 1) {

@@ -175,6 +175,7 @@ class skDropField final : public foundation::SurfaceControl {
   void textKeyUp(std::int16_t keyCode, std::int16_t shift);
   void applyTextColours();
   void sendImeMode();
+  void focusButton();
   void giveFont();
   std::int32_t findItem(std::string_view s, bool exact) const;
   void writeField(const std::string& s);
