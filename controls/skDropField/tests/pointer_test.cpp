@@ -178,6 +178,31 @@ TEST(DropFieldPointer, NoItemsOpensOneEmptyRowAndChoosesNothing) {
   EXPECT_EQ(p.c->Text(), "keep");
 }
 
+TEST(DropFieldPointer, WhatAClickOpens) {
+  struct Case {
+    std::int16_t style;
+    int x, y;  // in the box
+    bool opens;
+    const char* what;
+  } cases[] = {
+      {StyleDropDown, 90, 10, true, "the drop button"},
+      {StyleDropDown, 1, 10, true, "the border ring"},
+      {StyleDropDown, 20, 10, false, "the edit"},
+      {StyleDropList, 20, 10, true, "the style-2 label"},
+      {StyleSimple, 1, 10, false, "the border of style 1"},
+  };
+  for (const auto& k : cases) {
+    Pointer p;
+    p.c->setStyle(k.style);
+    const gfx::Rect b = p.box();
+    p.clickScreen(b.left + k.x, b.top + k.y);
+    EXPECT_EQ(p.c->listOpen(), k.opens) << k.what;
+    if (k.opens && k.style == StyleDropList) {
+      EXPECT_EQ(p.h.windows.focus(), p.hwnd("picButton")) << k.what;
+    }
+  }
+}
+
 TEST(DropFieldPointer, DisabledBoxDoesNotOpen) {
   Pointer p;
   p.c->setEnabled(false);
