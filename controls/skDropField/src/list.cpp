@@ -3,6 +3,7 @@
 // capture and the 20 ms timer, the scroll bar, and the drop button's keys.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/color.h"
 #include "gfx/draw.h"
@@ -61,9 +62,14 @@ void skDropField::openList(std::int32_t top) {
   const std::int32_t count = ListCount();
   const bool withBar = showItemCount_ < count;
   if (auto* e = site().constituentExtender(xpvs_)) e->setVisible(withBar);
-  if (auto* b = bar(xpvs_)) b->setMax(count - showItemCount_);
+  const auto clamp32 = [](std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  if (auto* b = bar(xpvs_)) b->setMax(clamp32(std::int64_t{count} - showItemCount_));
   const int l = rowHeight_ > 0 ? rowHeight_ : lineHeight();
-  const int h = count < showItemCount_ ? 6 + l * std::max(1, count) : l * showItemCount_ + 6;
+  // A loaded ShowItemCount is not clamped; the window is kept to the screen's reach.
+  const std::int64_t rows = count < showItemCount_ ? std::max(1, count) : showItemCount_;
+  const int h = static_cast<int>(std::clamp<std::int64_t>(6 + std::int64_t{l} * rows, 0, 32767));
   const int screenHeight = site().desktop().screenSize().height;
   const int listTop = h > screenHeight - r.bottom ? r.top - h - 1 : r.bottom + 1;
   floatList(gfx::Rect::xywh(r.left, listTop, r.width(), h));
@@ -96,7 +102,9 @@ void skDropField::closeList() {
 // --- drawing ----------------------------------------------------------------------------------------
 
 void skDropField::rowRect(std::int32_t row) {
-  itemRect_.top = row * rowHeight_ + 2;
+  // Far rows (a ListIndex far past the items) land far outside the window.
+  const std::int64_t top = std::clamp<std::int64_t>(std::int64_t{row} * rowHeight_ + 2, -1000000, 1000000);
+  itemRect_.top = static_cast<int>(top);
   itemRect_.bottom = itemRect_.top + rowHeight_;
 }
 
@@ -248,7 +256,8 @@ void skDropField::trackTick() {
 
 void skDropField::buttonKeyDown(std::int16_t& keyCode, std::int16_t shift) {
   const std::int32_t count = ListCount();
-  const std::int32_t visible = showItemCount_ < count ? showItemCount_ : count;
+  const std::int64_t visible = showItemCount_ < count ? showItemCount_ : count;
+  const std::int64_t top = topIndex_;
   std::int32_t& h = highlightIndex_;
   auto* b = bar(xpvs_);
   switch (keyCode) {
@@ -267,7 +276,7 @@ void skDropField::buttonKeyDown(std::int16_t& keyCode, std::int16_t shift) {
     case foundation::VK_LEFT:
     case foundation::VK_UP:
       if (listOpen_) {
-        if (topIndex_ < h && h < topIndex_ + visible) {
+        if (top < h && h < top + visible) {
           moveHighlight(h, h - 1);
           h = h - 1;
         } else {
@@ -285,7 +294,7 @@ void skDropField::buttonKeyDown(std::int16_t& keyCode, std::int16_t shift) {
       if (shift == 4) {
         if (style_ != StyleSimple) openList(scrollValue());
       } else if (listOpen_) {
-        if (topIndex_ <= h && h < topIndex_ + visible - 1) {
+        if (top <= h && h < top + visible - 1) {
           moveHighlight(h, h + 1);
           h = h + 1;
         } else if (h < count - 1) {
