@@ -249,3 +249,32 @@ TEST(DropFieldListGeometry, OpensAboveNearTheBottomOfTheScreen) {
 
 }  // namespace
 }  // namespace skDropFieldLib::testing
+
+#include "host/property_store.h"
+
+namespace skDropFieldLib::testing {
+namespace {
+
+// Values no user picks, but a bag or code may hold: nothing overflows and
+// the list still opens, moves and closes.
+TEST(DropFieldListEdges, FarIndexesAndLoadedRowCounts) {
+  for (std::int32_t rows : {INT32_MIN, -3, 0, INT32_MAX}) {
+    Opened o;
+    host::PropertyStore bag;
+    bag.write("ShowItemCount", foundation::Variant(rows), foundation::Variant(std::int32_t{10}));
+    o.c->onReadProperties(bag);
+    ASSERT_EQ(o.c->ShowItemCount(), rows);
+    for (int i = 0; i < 12; ++i) o.c->AddItem("x" + std::to_string(i));
+    o.c->setListIndex(INT32_MAX);
+    o.open();
+    EXPECT_TRUE(o.c->listOpen()) << rows;
+    o.h.press(win::VK_DOWN);
+    o.h.press(win::VK_UP);
+    o.h.press(win::VK_RETURN);
+    EXPECT_FALSE(o.c->listOpen()) << rows;
+    o.h.form->compose();
+  }
+}
+
+}  // namespace
+}  // namespace skDropFieldLib::testing
