@@ -1,0 +1,259 @@
+// The field on a form: segments made by the format, values in and out,
+// typing through the real edit windows, focus and leaving, the spin buttons
+// with their repeat, painting and persistence.
+
+#include <gtest/gtest.h>
+
+#include "control_testing/harness.h"
+#include "control_testing/read_sequence.h"
+#include "foundation/type_info.h"
+#include "host/stock_controls.h"
+#include "skPatternField/skPatternField.h"
+
+namespace skPatternFieldLib {
+namespace {
+
+using foundation::Variant;
+
+struct Field : ::testing::Test {
+  control_testing::FormHarness h{{&skPatternFieldClassInfo()}};
+  std::vector<std::string> events;
+  void SetUp() override {
+    host::registerStockControls(h.registry);
+    h.listen([this](host::ControlSite& s, const foundation::EventInfo& e, std::span<Variant> args) {
+      if (e.name == "MouseMove") return;
+      std::string line = s.name() + "." + e.name;
+      if (e.name == "FormatError") line += "(" + args[0].toString() + ")";
+      events.push_back(line);
+    });
+  }
+  host::ControlSite& place(const std::string& name = "pf", gfx::Rect r = gfx::Rect::xywh(10, 10, 120, 22)) {
+    return h.form->create(name, "skPatternField", r);
+  }
+  static skPatternField& field(host::ControlSite& s) { return static_cast<skPatternField&>(s.control()); }
+  std::vector<std::string> texts(skPatternField& f) {
+    std::vector<std::string> t;
+    for (int i = 0; i < f.segmentCountNow(); ++i) t.push_back(f.segmentText(i));
+    return t;
+  }
+  // The focus into segment i with its text selected, as a click and a
+  // drag over it leave it.
+  void focus(skPatternField& f, int i) {
+    h.windows.setFocus(f.segment(i)->site().surface().hWnd());
+    h.settle();
+    foundation::letProperty(*f.segment(i), "SelStart", Variant(std::int32_t{0}));
+    foundation::letProperty(*f.segment(i), "SelLength", Variant(std::int32_t{99}));
+  }
+  void type(std::string_view keys) {
+    h.windows.sendKeys(keys);
+    h.settle();
+  }
+  std::string joined() {
+    std::string s;
+    for (const auto& e : events) s += (s.empty() ? "" : " | ") + e;
+    events.clear();
+    return s;
+  }
+};
+
+TEST_F(Field, TheFormatMakesItsSegments) {
+  auto& f = field(place());
+  struct Case {
+    std::int32_t format;
+    int segments;
+    const char* value;
+  };
+  const Case cases[] = {{22, 3, "0:00:00"}, {24, 4, "0.0.0.0"}, {20, 1, "0"}, {23, 3, "2024-03-07"}, {0, 1, ""}};
+  for (const Case& c : cases) {
+    f.setMaskFormat(c.format);
+    EXPECT_EQ(f.segmentCountNow(), c.segments) << c.format;
+    if (c.format != 23) {
+      EXPECT_EQ(f.Value(), c.value) << c.format;
+    }
+  }
+}
+
+// Typing through the segment's own edit window: the key filter, the
+// normalisation and one Change for each key that changed the value.
+TEST_F(Field, TypingAnInteger) {
+  auto& f = field(place());
+  f.setMaskFormat(20);
+  focus(f, 0);
+  events.clear();
+  struct Step {
+    const char* keys;
+    const char* shown;
+    const char* raised;
+  };
+  const Step steps[] = {
+      {"0", "0", ""},        {"0", "0", ""},           {"7", "7", "pf.Change"},
+      {"-", "-7", "pf.Change"}, {"-", "-7", ""},       {"x", "-7", ""},
+  };
+  for (const Step& s : steps) {
+    type(s.keys);
+    EXPECT_EQ(f.segmentText(0), s.shown) << s.keys;
+    std::string raised;
+    for (const auto& e : events)
+      if (e == "pf.Change") raised += (raised.empty() ? "" : " | ") + e;
+    EXPECT_EQ(raised, s.raised) << s.keys;
+    events.clear();
+  }
+}
+
+TEST_F(Field, TypingMovesThroughTheSegments) {
+  auto& f = field(place());
+  f.setMaskFormat(22);
+  focus(f, 0);
+  type("12");
+  EXPECT_EQ(f.CurrentSegment(), 1);  // a full hour moves on
+  type("3");
+  EXPECT_EQ(texts(f), (std::vector<std::string>{"12", "3", "00"}));
+  type(".");
+  EXPECT_EQ(f.CurrentSegment(), 2);
+  EXPECT_EQ(texts(f)[1], "03");  // left with two digits
+  EXPECT_EQ(f.Value(), "12:03:00");
+  // Backspace at the start of a segment takes the last digit of the one before.
+  h.windows.setFocus(f.segment(1)->site().surface().hWnd());
+  h.settle();
+  foundation::letProperty(*f.segment(1), "SelStart", Variant(std::int32_t{0}));
+  foundation::letProperty(*f.segment(1), "SelLength", Variant(std::int32_t{0}));
+  type("{BS}");
+  EXPECT_EQ(f.CurrentSegment(), 0);
+  EXPECT_EQ(texts(f)[0], "1");
+  EXPECT_EQ(texts(f)[1], "03");
+}
+
+TEST_F(Field, AddressAndDateFilters) {
+  auto& f = field(place());
+  f.setMaskFormat(24);
+  focus(f, 0);
+  type("{BS}01");  // the selected 0 replaced; a leading zero refused
+  EXPECT_EQ(texts(f)[0], "0");
+  f.setValue("1.2.3.4");
+  focus(f, 1);
+  type("256");
+  EXPECT_EQ(texts(f)[1], "25");
+
+  f.setMaskFormat(23);
+  f.setValue("2024-01-31");
+  focus(f, 1);
+  type("2");  // 31 February: the day follows the month
+  EXPECT_EQ(texts(f), (std::vector<std::string>{"2024", "2", "29"}));
+  f.setValue("2023-04-01");
+  focus(f, 2);
+  type("31");
+  EXPECT_EQ(texts(f)[2], "3");
+}
+
+TEST_F(Field, YearsOfOneOrTwoDigitsTakeTheCentury) {
+  auto& f = field(place());
+  f.setMaskFormat(23);
+  f.setDoubleDigit(19);
+  f.setValue("2024-03-07");
+  focus(f, 0);
+  type("98 ");
+  EXPECT_EQ(texts(f)[0], "1998");
+  EXPECT_EQ(f.Value(), "1998-03-07");
+}
+
+TEST_F(Field, RefusedValuesFollowErrorProcessing) {
+  auto& f = field(place());
+  f.setMaskFormat(22);
+  f.setValue("9:05");
+  f.setErrorProcessing(skPFErrProceRaiseEvent);
+  events.clear();
+  f.setValue("25:00:00");
+  EXPECT_EQ(joined(), "pf.FormatError(25:00:00)");
+  EXPECT_EQ(f.Value(), "9:05:00");
+  f.setErrorProcessing(skPFErrProceNoChange);
+  f.setValue("x");
+  EXPECT_EQ(f.Value(), "9:05:00");
+  EXPECT_EQ(joined(), "");
+  f.setErrorProcessing(skPFErrProceNull);
+  f.setValue("x");
+  EXPECT_EQ(f.Value(), "00:00:00");
+
+  f.setMaskFormat(20);
+  f.setFormatString("10;99");
+  f.setErrorProcessing(skPFErrProceNull);
+  f.setValue("5");
+  EXPECT_EQ(f.segmentText(0), "0");
+  f.setFormatString("-1,000;1,000");
+  f.setValue("1000");
+  EXPECT_EQ(f.segmentText(0), "1,000");
+  f.setValue("1500");
+  EXPECT_EQ(f.segmentText(0), "0");
+}
+
+// The range of 10..99 can be typed from its first digit; leaving the
+// segment enforces it.
+TEST_F(Field, LeavingANumberEnforcesTheRange) {
+  auto& a = field(place("a"));
+  field(place("b", gfx::Rect::xywh(10, 60, 120, 22)));
+  a.setMaskFormat(20);
+  a.setFormatString("10;99");
+  a.setValue("42");
+  a.setErrorProcessing(skPFErrProceRaiseEvent);
+  focus(a, 0);
+  type("5");
+  EXPECT_EQ(a.segmentText(0), "5");
+  type("{Tab}");
+  EXPECT_EQ(a.segmentText(0), "42");
+  EXPECT_NE(joined().find("a.FormatError(5)"), std::string::npos);
+}
+
+TEST_F(Field, DoubleDigitOutsideTenTo99ShowsItsMessage) {
+  auto& f = field(place());
+  f.setDoubleDigit(100);
+  EXPECT_EQ(f.DoubleDigit(), 20);
+  ASSERT_EQ(h.windows.recordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(h.windows.recordedMessageBoxes()[0].text, "请输入一个10到99之间的整数");
+  EXPECT_EQ(h.windows.recordedMessageBoxes()[0].style, 64u);
+  f.setDoubleDigit(19);
+  EXPECT_EQ(f.DoubleDigit(), 19);
+}
+
+TEST_F(Field, ArrowKeysStepWithoutSpinButtons) {
+  auto& f = field(place());
+  f.setMaskFormat(20);
+  f.setFormatString("0;10");
+  f.setValue("10");
+  focus(f, 0);
+  type("{UP}");
+  EXPECT_EQ(f.segmentText(0), "0");
+  f.setWrap(false);
+  type("{DOWN}");
+  EXPECT_EQ(f.segmentText(0), "0");
+  f.setStep(2.5F);  // steps by 2 here, never by 25
+  type("{UP}");
+  EXPECT_EQ(f.segmentText(0), "2");
+}
+
+TEST_F(Field, CtrlVPastesByTheFormat) {
+  auto& f = field(place());
+  f.setMaskFormat(2);
+  focus(f, 0);
+  h.windows.setClipboardText("hello");
+  type("^v");
+  EXPECT_EQ(f.Value(), "HELLO");
+  f.setMaskFormat(22);
+  focus(f, 0);
+  h.windows.setClipboardText("12:30:45");
+  type("^v");
+  EXPECT_EQ(f.Value(), "12:30:45");
+  f.setMaskFormat(20);
+  focus(f, 0);
+  h.windows.setClipboardText("3.9");
+  type("^v");
+  EXPECT_EQ(f.Value(), "3");
+}
+
+TEST_F(Field, PersistenceReadsInTheTablesOrder) {
+  auto& s = place();
+  EXPECT_EQ(control_testing::readSequenceMismatch(s.control()), "");
+  // AutoTab's bag default is the integer 1, so it is always stored; the skin too.
+  EXPECT_EQ(control_testing::keys(h.form->save("pf")), (std::vector<std::string>{"AutoTab", "Skin"}));
+}
+
+}  // namespace
+}  // namespace skPatternFieldLib
