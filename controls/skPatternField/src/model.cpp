@@ -73,7 +73,12 @@ void skPatternField::setForeColor(OleColor v) {
 void skPatternField::setEnabled(bool v) {
   site().surface().setEnabled(v);
   notify("Enabled");
-  if (!v) timer1_.setEnabled(false), timAutoChang_.setEnabled(false);
+  if (!v) {
+    // Disabled, the field forgets the pointer: no hover, no held button.
+    timer1_.setEnabled(false);
+    timAutoChang_.setEnabled(false);
+    if (upDown_) upDown_->GetMousePoint(-1, -1, 3, 0);
+  }
   applySegmentLook();
   site().surface().refresh();
 }

@@ -255,5 +255,141 @@ TEST_F(Field, PersistenceReadsInTheTablesOrder) {
   EXPECT_EQ(control_testing::keys(h.form->save("pf")), (std::vector<std::string>{"AutoTab", "Skin"}));
 }
 
+// --- spin buttons -------------------------------------------------------------------------
+
+// A skin whose every face cell is a flat colour of its own; the glyph cells
+// are magenta with one pixel of their own colour in the middle.
+gfx::Rgb faceColour(int orientation, int state, int button) {
+  return gfx::rgb(static_cast<std::uint8_t>(40 + 50 * state), static_cast<std::uint8_t>(60 + 100 * button),
+                  static_cast<std::uint8_t>(orientation == 1 ? 30 : 200));
+}
+constexpr gfx::Rgb kGlyph = gfx::rgb(1, 2, 3), kPaleGlyph = gfx::rgb(4, 5, 6);
+
+foundation::PicturePtr testSkin() {
+  auto bmp = std::make_shared<gfx::Bitmap>(kSkinWidth, kSkinHeight);
+  bmp->fill(gfx::rgb(255, 0, 255));
+  for (int s = 0; s < 4; ++s)
+    for (int b = 0; b < 2; ++b) {
+      for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 18; ++x) bmp->setPixel(18 * s + x, 9 * b + y, faceColour(1, s, b));
+      for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 9; ++x) bmp->setPixel(18 * s + 9 * (1 - b) + x, 18 + y, faceColour(2, s, b));
+    }
+  for (int g = 0; g < 2; ++g) {
+    const gfx::Rgb c = g == 0 ? kGlyph : kPaleGlyph;
+    bmp->setPixel(72 + 18 * g + 9, 4, c);
+    bmp->setPixel(72 + 18 * g + 9, 13, c);
+    bmp->setPixel(72 + 18 * g + 4, 27, c);
+    bmp->setPixel(72 + 18 * g + 13, 27, c);
+  }
+  return gfx::Picture::fromBitmap(std::move(bmp));
+}
+
+struct Spin : Field {
+  // A field at form (10, 10), 120 x 22: vertical buttons from x 111 to 128,
+  // the up one on rows 11..20, the down one on rows 21..30.
+  skPatternField& spinField(std::int32_t orientation = 1) {
+    auto& f = field(place());
+    f.setSkin(testSkin());
+    f.setMaskFormat(20);
+    f.setFormatString("0;100");
+    f.setOrientation(orientation);
+    h.settle();
+    return f;
+  }
+  gfx::Rgb pixel(int x, int y) { return h.form->compose()->pixel(x, y); }
+};
+
+TEST_F(Spin, RectanglesFollowTheLayout) {
+  auto& f = spinField(1);
+  ASSERT_NE(f.upDown(), nullptr);
+  EXPECT_EQ(f.upDown()->GetButtonRect(0), (UpDownButton::Rect{101, 1, 119, 11}));
+  EXPECT_EQ(f.upDown()->GetButtonRect(1), (UpDownButton::Rect{101, 11, 119, 21}));
+  f.setOrientation(2);
+  EXPECT_EQ(f.upDown()->GetButtonRect(1), (UpDownButton::Rect{101, 1, 110, 21}));
+  EXPECT_EQ(f.upDown()->GetButtonRect(0), (UpDownButton::Rect{110, 1, 119, 21}));
+}
+
+TEST_F(Spin, ButtonsShowTheirStatesFromTheSkin) {
+  auto& f = spinField(1);
+  const int upX = 10 + 105, upY = 10 + 3, downY = 10 + 18;
+  EXPECT_EQ(pixel(upX, upY), faceColour(1, 0, 0));
+  EXPECT_EQ(pixel(upX, downY), faceColour(1, 0, 1));
+  EXPECT_EQ(pixel(10 + 101 + 9, 10 + 2 + 4), kGlyph);  // the glyph, centred on the face
+  h.move(upX, upY);
+  EXPECT_EQ(pixel(upX, upY), faceColour(1, 1, 0));
+  h.down();
+  EXPECT_EQ(pixel(upX, upY), faceColour(1, 2, 0));
+  h.up();
+  EXPECT_EQ(pixel(upX, upY), faceColour(1, 1, 0));
+  h.move(upX, downY);
+  EXPECT_EQ(pixel(upX, upY), faceColour(1, 0, 0));
+  EXPECT_EQ(pixel(upX, downY), faceColour(1, 1, 1));
+  f.setEnabled(false);
+  h.settle();
+  EXPECT_EQ(pixel(upX, upY), faceColour(1, 3, 0));
+  EXPECT_EQ(pixel(10 + 101 + 9, 10 + 2 + 4), kPaleGlyph);
+  // The outline in DisabledTextColor (C0C0C0).
+  EXPECT_EQ(pixel(10, 10), gfx::rgb(0xC0, 0xC0, 0xC0));
+  f.setEnabled(true);
+  h.settle();
+  EXPECT_EQ(pixel(10, 10), gfx::rgb(0x5F, 0x9E, 0xD1));
+  h.move(0, 0);
+  h.wait(60);  // the hover tick finds the pointer gone
+  f.setOrientation(2);
+  h.settle();
+  EXPECT_EQ(pixel(10 + 105, 10 + 10), faceColour(2, 0, 1));  // left: down
+  EXPECT_EQ(pixel(10 + 114, 10 + 10), faceColour(2, 0, 0));  // right: up
+}
+
+// A held button steps 500 ms after the press, then every 100 ms; the click
+// of the release steps once more.
+TEST_F(Spin, HoldingRepeats) {
+  struct Case {
+    std::uint64_t heldMs;
+    const char* value;
+  };
+  const Case cases[] = {{100, "1"}, {499, "1"}, {500, "2"}, {1000, "7"}};
+  for (const Case& c : cases) {
+    auto& f = spinField(1);
+    f.setValue("0");
+    h.move(10 + 105, 10 + 3);
+    h.down();
+    h.wait(c.heldMs);
+    h.up();
+    EXPECT_EQ(f.Value(), c.value) << c.heldMs;
+    h.form->destroy("pf");
+  }
+}
+
+TEST_F(Spin, DraggingOffStopsTheRepeatAndADoubleClickStepsTwice) {
+  auto& f = spinField(1);
+  f.setValue("0");
+  h.move(10 + 105, 10 + 3);
+  h.down();
+  h.wait(600);  // two steps
+  h.move(10 + 50, 10 + 3);
+  h.wait(1000);
+  EXPECT_EQ(f.Value(), "2");
+  h.up();
+  f.setValue("0");
+  h.move(10 + 105, 10 + 18);
+  h.dblclick();
+  EXPECT_EQ(f.Value(), "99");  // wraps below 0 to 100, then steps down again
+}
+
+TEST_F(Spin, PaintingReleasesWhatItMade) {
+  auto& f = spinField(1);
+  h.settle();
+  const auto before = gfx::liveCounts();
+  f.setOrientation(2);
+  h.settle();
+  h.move(10 + 105, 10 + 3);
+  h.down();
+  h.up();
+  (void)h.form->compose();
+  EXPECT_EQ(gfx::liveCounts(), before);
+}
+
 }  // namespace
 }  // namespace skPatternFieldLib

@@ -3,6 +3,8 @@
 #include "control_testing/skin_writer.h"
 #include "skPatternField/skPatternField.h"
 
-int main(int argc, char** argv) {
-  return control_testing::skinWriterMain(argc, argv, skPatternFieldLib::makeDefaultSkin);
-}
+namespace {
+gfx::PicturePtr defaultSkin() { return gfx::Picture::fromBitmap(skPatternFieldLib::makeDefaultSkin()); }
+}  // namespace
+
+int main(int argc, char** argv) { return control_testing::skinWriterMain(argc, argv, defaultSkin); }
