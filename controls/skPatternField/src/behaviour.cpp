@@ -250,6 +250,12 @@ void skPatternField::onKeyDown(std::int16_t& keyCode, std::int16_t shift) {
   if (keyCode == 0) return;
   const int i = currentSegment_;
   const std::int32_t f = maskFormat_;
+  if (keyCode == 45 && shift == 1) {
+    // Shift+Insert: the field's own paste instead of the edit's.
+    keyCode = 0;
+    PasteFromClipboard();
+    return;
+  }
   if (keyCode == 65 && shift == 2) {
     select(i, 0, textLength(segmentText(i)));
   } else if (f >= 20) {
