@@ -60,4 +60,72 @@ double WindowDesktop::today() const { return ws_.today(); }
 double WindowDesktop::nowDate() const { return ws_.nowDate(); }
 gfx::Size WindowDesktop::screenSize() const { return ws_.screenSize(); }
 
+// Procedures and hooks pass straight through: the contract's types are the
+// window system's.
+static_assert(std::is_same_v<foundation::Desktop::WndProc, win::WndProc>);
+static_assert(std::is_same_v<foundation::Desktop::CreationHook, win::CreationHook>);
+static_assert(std::is_same_v<foundation::WParam, win::WParam> && std::is_same_v<foundation::LParam, win::LParam> &&
+              std::is_same_v<foundation::LResult, win::LResult>);
+
+bool WindowDesktop::isWindow(foundation::Hwnd hwnd) const { return ws_.isWindow(hwnd); }
+foundation::LResult WindowDesktop::sendMessage(foundation::Hwnd hwnd, foundation::Msg msg, foundation::WParam w,
+                                               foundation::LParam l) {
+  return ws_.sendMessage(hwnd, msg, w, l);
+}
+void WindowDesktop::postMessage(foundation::Hwnd hwnd, foundation::Msg msg, foundation::WParam w,
+                                foundation::LParam l) {
+  ws_.postMessage(hwnd, msg, w, l);
+}
+WindowDesktop::WndProc WindowDesktop::windowProc(foundation::Hwnd hwnd) const { return ws_.windowProc(hwnd); }
+WindowDesktop::WndProc WindowDesktop::setWindowProc(foundation::Hwnd hwnd, WndProc proc) {
+  return ws_.setWindowProc(hwnd, std::move(proc));
+}
+foundation::LResult WindowDesktop::callWindowProc(const WndProc& proc, foundation::Hwnd hwnd, foundation::Msg msg,
+                                                  foundation::WParam w, foundation::LParam l) {
+  return win::WindowSystem::callWindowProc(proc, hwnd, msg, w, l);
+}
+foundation::LResult WindowDesktop::defWindowProc(foundation::Hwnd hwnd, foundation::Msg msg, foundation::WParam w,
+                                                 foundation::LParam l) {
+  return ws_.defWindowProc(hwnd, msg, w, l);
+}
+
+std::string WindowDesktop::className(foundation::Hwnd hwnd) const {
+  return ws_.isWindow(hwnd) ? ws_.className(hwnd) : std::string();
+}
+std::uint32_t WindowDesktop::style(foundation::Hwnd hwnd) const { return ws_.style(hwnd); }
+std::uint32_t WindowDesktop::exStyle(foundation::Hwnd hwnd) const { return ws_.exStyle(hwnd); }
+void WindowDesktop::setStyle(foundation::Hwnd hwnd, std::uint32_t style) { ws_.setStyle(hwnd, style); }
+void WindowDesktop::setExStyle(foundation::Hwnd hwnd, std::uint32_t exStyle) { ws_.setExStyle(hwnd, exStyle); }
+foundation::Hwnd WindowDesktop::parent(foundation::Hwnd hwnd) const { return ws_.parent(hwnd); }
+foundation::Hwnd WindowDesktop::owner(foundation::Hwnd hwnd) const { return ws_.owner(hwnd); }
+foundation::Hwnd WindowDesktop::setParent(foundation::Hwnd hwnd, foundation::Hwnd newParent) {
+  return ws_.setParent(hwnd, newParent);
+}
+
+gfx::Rect WindowDesktop::windowRect(foundation::Hwnd hwnd) const { return ws_.windowRect(hwnd); }
+void WindowDesktop::moveWindow(foundation::Hwnd hwnd, const gfx::Rect& rectInParent) {
+  ws_.moveWindow(hwnd, rectInParent);
+}
+bool WindowDesktop::setWindowPos(foundation::Hwnd hwnd, foundation::Hwnd insertAfter, int x, int y, int cx, int cy,
+                                 std::uint32_t flags) {
+  return ws_.setWindowPos(hwnd, insertAfter, x, y, cx, cy, flags);
+}
+bool WindowDesktop::isVisible(foundation::Hwnd hwnd) const { return ws_.isVisible(hwnd); }
+void WindowDesktop::show(foundation::Hwnd hwnd, bool visible) { ws_.show(hwnd, visible); }
+void WindowDesktop::bringToTop(foundation::Hwnd hwnd) { ws_.bringToTop(hwnd); }
+
+void WindowDesktop::invalidate(foundation::Hwnd hwnd) { ws_.invalidate(hwnd); }
+void WindowDesktop::updateWindow(foundation::Hwnd hwnd) { ws_.updateWindow(hwnd); }
+gfx::DcPtr WindowDesktop::windowDc(foundation::Hwnd hwnd) { return ws_.windowDc(hwnd); }
+
+std::uint32_t WindowDesktop::currentThreadId() const { return ws_.threadId(); }
+void WindowDesktop::enumThreadWindows(std::uint32_t threadId,
+                                      const std::function<bool(foundation::Hwnd)>& fn) const {
+  ws_.enumThreadWindows(threadId, fn);
+}
+WindowDesktop::HookHandle WindowDesktop::setCreationHook(std::uint32_t threadId, CreationHook hook) {
+  return ws_.setCreationHook(threadId, std::move(hook));
+}
+bool WindowDesktop::unhook(HookHandle hook) { return ws_.unhook(hook); }
+
 }  // namespace host

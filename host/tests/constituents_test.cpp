@@ -252,6 +252,59 @@ TEST_F(Constituents, ATextBoxConstituentTypesWhatThePreviewLeavesIt) {
   EXPECT_EQ(foundation::getProperty(*t, "Text").toString(), "a-bCD");
 }
 
+// What a control does with the windows it owns, through its desktop: an
+// editor subclassed to take over paste and asked with an edit message; a
+// panel floated over the screen, owned by the form, and put back.
+TEST_F(Constituents, AControlSubclassesAnEditorAndFloatsAPanelThroughItsDesktop) {
+  auto& o = placeOwner(false, false);
+  foundation::Site& site = o.control().site();
+  foundation::Desktop& desk = site.desktop();
+  ControlPtr t = site.createConstituent("VB.TextBox", "txtText", gfx::Rect::xywh(2, 2, 60, 20));
+  foundation::letProperty(*t, "Text", Variant("abc"));
+  const win::Hwnd edit = hwndOf(t);
+
+  int pastes = 0;
+  foundation::Desktop::WndProc before;
+  before = desk.setWindowProc(edit, [&](foundation::Hwnd h, foundation::Msg m, foundation::WParam w,
+                                        foundation::LParam l) -> foundation::LResult {
+    if (m == foundation::WM_PASTE) return ++pastes, 0;
+    return desk.callWindowProc(before, h, m, w, l);
+  });
+  desk.setClipboardText("xyz");
+  d.windows.setFocus(edit);
+  d.windows.sendKeys("^v");
+  EXPECT_EQ(pastes, 1);
+  EXPECT_EQ(foundation::getProperty(*t, "Text").toString(), "abc");  // the paste was taken over
+  EXPECT_EQ(desk.sendMessage(edit, foundation::EM_GETLINECOUNT), 1);
+  EXPECT_EQ(desk.className(edit), d.windows.className(edit));
+  EXPECT_EQ(desk.className(0xDEAD), "");
+
+  ControlPtr panel = site.createConstituent("VB.PictureBox", "picList", gfx::Rect::xywh(0, 0, 30, 40));
+  const win::Hwnd list = hwndOf(panel);
+  const win::Hwnd inside = desk.parent(list);
+  desk.setParent(list, 0);
+  desk.setExStyle(list, desk.exStyle(list) | foundation::WS_EX_TOOLWINDOW);
+  desk.setWindowPos(list, foundation::HWND_TOPMOST, 300, 200, 30, 40, foundation::SWP_SHOWWINDOW);
+  EXPECT_EQ(desk.owner(list), d.form->hwnd());
+  EXPECT_EQ(desk.windowRect(list), gfx::Rect::xywh(300, 200, 30, 40));
+  EXPECT_TRUE(desk.isVisible(list));
+  bool listed = false;
+  desk.enumThreadWindows(desk.currentThreadId(), [&](foundation::Hwnd h) { return !(listed = h == list); });
+  EXPECT_TRUE(listed);
+  desk.setParent(list, inside);
+  EXPECT_EQ(desk.parent(list), inside);
+
+  std::vector<std::string> created;
+  const auto hook = desk.setCreationHook(desk.currentThreadId(), [&](int code, foundation::Hwnd h) {
+    if (code == foundation::HCBT_CREATEWND) created.push_back(desk.className(h));
+  });
+  ASSERT_NE(hook, 0u);
+  site.createConstituent("VB.Label", "lbl", gfx::Rect::xywh(0, 0, 10, 10));
+  EXPECT_TRUE(desk.unhook(hook));
+  site.createConstituent("VB.Label", "lbl2", gfx::Rect::xywh(0, 0, 10, 10));
+  EXPECT_EQ(created.size(), 1u);
+}
+
 // ------------------------------------------ nesting and control arrays
 
 // A constituent inside a panel constituent: its window is the panel's child,

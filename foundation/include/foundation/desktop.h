@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "foundation/keys.h"
+#include "foundation/messages.h"
+#include "gfx/dc.h"
 #include "gfx/geometry.h"
 
 namespace foundation {
@@ -65,6 +67,56 @@ class Desktop {
   virtual double today() const = 0;    // the whole day
   virtual double nowDate() const = 0;  // today with the time of day
   virtual gfx::Size screenSize() const = 0;  // the work area, pixels
+
+  // --- windows a control owns: its constituents' windows, a list it floats
+  // over the screen, an editor it subclasses, the tip window it restyles.
+  using WndProc = std::function<LResult(Hwnd, Msg, WParam, LParam)>;
+  virtual bool isWindow(Hwnd hwnd) const = 0;
+  virtual LResult sendMessage(Hwnd hwnd, Msg msg, WParam w = 0, LParam l = 0) = 0;
+  virtual void postMessage(Hwnd hwnd, Msg msg, WParam w = 0, LParam l = 0) = 0;
+  // Subclassing: setWindowProc returns the procedure it replaced, which the
+  // new one passes what it does not handle with callWindowProc.
+  virtual WndProc windowProc(Hwnd hwnd) const = 0;
+  virtual WndProc setWindowProc(Hwnd hwnd, WndProc proc) = 0;
+  virtual LResult callWindowProc(const WndProc& proc, Hwnd hwnd, Msg msg, WParam w, LParam l) = 0;
+  virtual LResult defWindowProc(Hwnd hwnd, Msg msg, WParam w, LParam l) = 0;
+
+  virtual std::string className(Hwnd hwnd) const = 0;
+  virtual std::uint32_t style(Hwnd hwnd) const = 0;
+  virtual std::uint32_t exStyle(Hwnd hwnd) const = 0;
+  virtual void setStyle(Hwnd hwnd, std::uint32_t style) = 0;
+  virtual void setExStyle(Hwnd hwnd, std::uint32_t exStyle) = 0;
+  virtual Hwnd parent(Hwnd hwnd) const = 0;
+  virtual Hwnd owner(Hwnd hwnd) const = 0;
+  // 0 as the new parent floats the window over the screen: it becomes a
+  // top-level window owned by the top-level window it came from (shown with
+  // it in every front-end, dying with it). Returns the previous parent.
+  virtual Hwnd setParent(Hwnd hwnd, Hwnd newParent) = 0;
+
+  // Rectangles: windowRect on the screen; moveWindow and setWindowPos in the
+  // parent's client coordinates (the screen's for a top-level window).
+  virtual gfx::Rect windowRect(Hwnd hwnd) const = 0;
+  virtual void moveWindow(Hwnd hwnd, const gfx::Rect& rectInParent) = 0;
+  virtual bool setWindowPos(Hwnd hwnd, Hwnd insertAfter, int x, int y, int cx, int cy,
+                            std::uint32_t flags) = 0;
+  virtual bool isVisible(Hwnd hwnd) const = 0;
+  virtual void show(Hwnd hwnd, bool visible) = 0;
+  virtual void bringToTop(Hwnd hwnd) = 0;
+
+  // Painting a window outside its control's own paint (a restyled tip window).
+  virtual void invalidate(Hwnd hwnd) = 0;
+  virtual void updateWindow(Hwnd hwnd) = 0;
+  virtual gfx::DcPtr windowDc(Hwnd hwnd) = 0;
+
+  // The user-interface thread's windows, and a hook told of every window
+  // created on it (code HCBT_CREATEWND) before it is shown.
+  using CreationHook = std::function<void(int code, Hwnd hwnd)>;
+  using HookHandle = std::uint32_t;
+  virtual std::uint32_t currentThreadId() const = 0;
+  // Top-level windows of the thread; fn returns false to stop.
+  virtual void enumThreadWindows(std::uint32_t threadId, const std::function<bool(Hwnd)>& fn) const = 0;
+  virtual HookHandle setCreationHook(std::uint32_t threadId, CreationHook hook) = 0;  // 0 when refused
+  virtual bool unhook(HookHandle hook) = 0;
 };
 
 }  // namespace foundation

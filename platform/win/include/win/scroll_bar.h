@@ -20,11 +20,7 @@ inline constexpr int kScrollMinThumb = 8;       // a proportional thumb is never
 inline constexpr std::uint32_t kScrollFirstRepeatMs = 400;  // held: the first repeat ...
 inline constexpr std::uint32_t kScrollRepeatMs = 50;        // ... and every one after it
 
-// Scroll requests (WM_VSCROLL, WM_HSCROLL; the edit's EM_SCROLL too): the
-// code in the low word, a thumb's position in the high word.
-inline constexpr WParam SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3;
-inline constexpr WParam SB_LINELEFT = 0, SB_LINERIGHT = 1, SB_PAGELEFT = 2, SB_PAGERIGHT = 3;
-inline constexpr WParam SB_THUMBPOSITION = 4, SB_THUMBTRACK = 5, SB_TOP = 6, SB_BOTTOM = 7, SB_ENDSCROLL = 8;
+// Scroll requests: the SB_ codes in base/window_messages.h.
 
 // The values a bar shows: positions from min to max (the value at the far
 // end), and the page, the amount in view (0: a square thumb, as a stock
