@@ -30,6 +30,7 @@ void skPatternField::makeFirstConstituents() {
   ControlPtr sep = s.createConstituent("VB.Label", "labSeparator", gfx::Rect::xywh(0, -200, 1, 1), {nullptr, 0});
   if (!seg || !sep) return;
   foundation::letProperty(*seg, "BackColor", Variant::color(kWhite));
+  foundation::letProperty(*seg, "Text", Variant(std::string()));
   foundation::letProperty(*sep, "BackStyle", Variant(std::int16_t{0}));
   foundation::letProperty(*sep, "Caption", Variant(std::string()));
   wireSegment(seg);
@@ -40,6 +41,8 @@ void skPatternField::makeFirstConstituents() {
                                         }));
   segments_ = {seg};
   separators_ = {sep};
+  watcher_ = std::make_unique<XWatcher>(s.desktop());
+  watcher_->Paste = [this] { pasteFrom(false); };
 }
 
 void skPatternField::wireSegment(const ControlPtr& seg) {
@@ -205,6 +208,9 @@ void skPatternField::segmentChanged(int i) {
 }
 
 void skPatternField::segmentGotFocus(int i) {
+  if (watcher_) {
+    if (const ControlPtr c = segment(i)) watcher_->StartWatch(c->site().surface().hWnd());
+  }
   currentSegment_ = i;
   enteredText_ = segmentText(i);
   if (!selectAllOnFocus_) {
@@ -235,6 +241,7 @@ void skPatternField::segmentLostFocus(int i) {
       }
     }
   }
+  if (watcher_) watcher_->StopWatch();
 }
 
 // --- keys -----------------------------------------------------------------------------------------
@@ -250,12 +257,6 @@ void skPatternField::onKeyDown(std::int16_t& keyCode, std::int16_t shift) {
   if (keyCode == 0) return;
   const int i = currentSegment_;
   const std::int32_t f = maskFormat_;
-  if (keyCode == 45 && shift == 1) {
-    // Shift+Insert: the field's own paste instead of the edit's.
-    keyCode = 0;
-    PasteFromClipboard();
-    return;
-  }
   if (keyCode == 65 && shift == 2) {
     select(i, 0, textLength(segmentText(i)));
   } else if (f >= 20) {
@@ -351,7 +352,11 @@ void skPatternField::stepBy(bool up) {
 void skPatternField::StepUp() { stepBy(true); }
 void skPatternField::StepDown() { stepBy(false); }
 
-void skPatternField::PasteFromClipboard() {
+void skPatternField::PasteFromClipboard() { pasteFrom(true); }
+
+// `key`: Ctrl+V, whose unreadable number is reported; the edit's own paste
+// command just does nothing then.
+void skPatternField::pasteFrom(bool key) {
   const auto clip = site().desktop().clipboardText();
   if (!clip || segments_.empty()) return;
   const PastePlan p = planPaste(viewOf(0), *clip, today());
@@ -361,7 +366,9 @@ void skPatternField::PasteFromClipboard() {
       foundation::letProperty(*segments_[0], "SelText", Variant(p.text));
       break;
     case PastePlan::ReplaceSegments: setSegmentTexts(p.segments); break;
-    case PastePlan::Unreadable: keyFailure(13, "类型不匹配"); break;
+    case PastePlan::Unreadable:
+      if (key) keyFailure(13, "类型不匹配");
+      break;
     case PastePlan::Nothing: break;
   }
 }
@@ -428,6 +435,7 @@ void skPatternField::onTerminate() {
   timAutoChang_.setEnabled(false);
   stopFontListener();
   upDown_.reset();
+  watcher_.reset();
   destroyExtraSegments();
 }
 

@@ -49,12 +49,11 @@ void skPatternField::applySegmentLook() {
     foundation::letProperty(*s, "BackColor", Variant::color(BackColor()));
     foundation::letProperty(*s, "ForeColor", Variant::color(text));
     foundation::letProperty(*s, "Locked", Variant(locked_));
-    foundation::letProperty(*s, "Enabled", Variant(Enabled()));
   }
-  for (const auto& l : separators_) {
-    foundation::letProperty(*l, "ForeColor", Variant::color(text));
-    foundation::letProperty(*l, "Enabled", Variant(Enabled()));
-  }
+  // Segments and separators stay enabled (the surface's state stops their
+  // input): disabled, they would draw their own grey instead of
+  // DisabledTextColor.
+  for (const auto& l : separators_) foundation::letProperty(*l, "ForeColor", Variant::color(text));
 }
 
 void skPatternField::setBackColor(OleColor v) {

@@ -6,6 +6,7 @@
 
 #include "control_testing/harness.h"
 #include "control_testing/read_sequence.h"
+#include "foundation/messages.h"
 #include "foundation/type_info.h"
 #include "host/stock_controls.h"
 #include "skPatternField/skPatternField.h"
@@ -58,6 +59,7 @@ struct Field : ::testing::Test {
 
 TEST_F(Field, TheFormatMakesItsSegments) {
   auto& f = field(place());
+  EXPECT_EQ(f.Value(), "");  // a new field is empty
   struct Case {
     std::int32_t format;
     int segments;
@@ -255,6 +257,68 @@ TEST_F(Field, PersistenceReadsInTheTablesOrder) {
   EXPECT_EQ(control_testing::keys(h.form->save("pf")), (std::vector<std::string>{"AutoTab", "Skin"}));
 }
 
+// --- layout and painting of the segments (test font: digits 6 wide, 12 high) --------------------
+
+TEST_F(Field, SegmentsAreArrangedByAlignment) {
+  auto& f = field(place());  // 120 x 22: segments on row 5, 116 pixels to share
+  f.setMaskFormat(22);
+  struct Case {
+    std::int32_t alignment;
+    std::vector<int> lefts;  // segment 0, separator 0, segment 1, separator 1, segment 2
+    int width;
+  };
+  const Case cases[] = {
+      {skPFAlignmentLeft, {2, 14, 20, 32, 38}, 12},
+      {skPFAlignmentRight, {68, 80, 86, 98, 104}, 12},
+      {skPFAlignmentCenter, {34, 46, 52, 64, 70}, 12},
+      {skPFAlignmentAverage, {2, 37, 43, 78, 84}, 35},
+  };
+  for (const Case& c : cases) {
+    f.setAlignment(c.alignment);
+    auto rect = [&](const foundation::ControlPtr& k) { return h.windows.rectInParent(k->site().surface().hWnd()); };
+    const auto s0 = rect(f.segment(0)), s1 = rect(f.segment(1)), s2 = rect(f.segment(2));
+    EXPECT_EQ((std::vector<int>{s0.left, s1.left, s2.left}), (std::vector<int>{c.lefts[0], c.lefts[2], c.lefts[4]}))
+        << c.alignment;
+    EXPECT_EQ(s1.width(), c.width) << c.alignment;
+    EXPECT_EQ(s0.top, 5);
+    EXPECT_EQ(s0.height(), 12);
+  }
+}
+
+TEST_F(Field, HeightIsEvenAndFitsTheText) {
+  auto& s = place("pf", gfx::Rect::xywh(10, 10, 120, 13));
+  h.settle();
+  EXPECT_EQ(gfx::roundHalfEven(s.surface().scaleHeight()), 16);  // the segment's 12 + 4
+  auto& odd = place("odd", gfx::Rect::xywh(10, 40, 120, 23));
+  h.settle();
+  EXPECT_EQ(gfx::roundHalfEven(odd.surface().scaleHeight()), 24);
+}
+
+TEST_F(Field, SegmentsAndSeparatorsShowTheirColours) {
+  auto& f = field(place());
+  f.setMaskFormat(22);
+  f.setValue("9:00:00");
+  h.settle();
+  auto pixel = [&](int x, int y) { return h.form->compose()->pixel(10 + x, 10 + y); };
+  // Separator ":" at 14 and the minute "00" at 20, both drawn from row 5.
+  EXPECT_EQ(pixel(16, 9), gfx::rgb(0, 0, 0));
+  EXPECT_EQ(pixel(22, 9), gfx::rgb(0, 0, 0));
+  EXPECT_EQ(pixel(22, 15), gfx::rgb(255, 255, 255));  // below the digits: BackColor
+  EXPECT_EQ(pixel(0, 0), gfx::rgb(0x5F, 0x9E, 0xD1));   // the outline in BorderColor
+  f.setForeColor(0x000000FF);
+  f.setBackColor(0x00E0FFE0);
+  h.settle();
+  EXPECT_EQ(pixel(16, 9), gfx::rgb(255, 0, 0));
+  EXPECT_EQ(pixel(22, 9), gfx::rgb(255, 0, 0));
+  EXPECT_EQ(pixel(22, 15), gfx::rgb(0xE0, 0xFF, 0xE0));
+  EXPECT_EQ(pixel(60, 2), gfx::rgb(0xE0, 0xFF, 0xE0));  // the surface's fill
+  f.setEnabled(false);
+  h.settle();
+  EXPECT_EQ(pixel(16, 9), gfx::rgb(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(pixel(22, 9), gfx::rgb(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(pixel(0, 0), gfx::rgb(0xC0, 0xC0, 0xC0));
+}
+
 // --- spin buttons -------------------------------------------------------------------------
 
 // A skin whose every face cell is a flat colour of its own; the glyph cells
@@ -389,6 +453,107 @@ TEST_F(Spin, PaintingReleasesWhatItMade) {
   h.up();
   (void)h.form->compose();
   EXPECT_EQ(gfx::liveCounts(), before);
+}
+
+// --- the paste watcher ------------------------------------------------------------------------
+
+struct Watch : Field {
+  win::Hwnd hwndOf(skPatternField& f, int i) { return f.segment(i)->site().surface().hWnd(); }
+  // The edit's own paste command, as its context menu sends it.
+  void menuPaste(skPatternField& f, int i) {
+    h.windows.sendMessage(hwndOf(f, i), foundation::WM_PASTE, 0, 0);
+    h.settle();
+  }
+};
+
+TEST_F(Watch, EachFieldPastesOnlyIntoItselfAndGivesTheProcedureBack) {
+  auto& a = field(place("a"));
+  auto& b = field(place("b", gfx::Rect::xywh(10, 60, 120, 22)));
+  a.setMaskFormat(2);
+  b.setMaskFormat(2);
+  h.windows.setClipboardText("hello 1");
+  focus(a, 0);
+  EXPECT_EQ(a.watcher()->hWndTarget(), hwndOf(a, 0));
+  menuPaste(a, 0);
+  focus(b, 0);
+  EXPECT_EQ(a.watcher()->hWndTarget(), 0u);
+  menuPaste(b, 0);
+  EXPECT_EQ(a.Value(), "HELLO");
+  EXPECT_EQ(b.Value(), "HELLO");
+  // Unwatched, the segment's own procedure pastes as an edit does.
+  menuPaste(a, 0);
+  EXPECT_EQ(b.Value(), "HELLO");
+  EXPECT_NE(a.segmentText(0).find("hello 1"), std::string::npos);
+}
+
+TEST_F(Watch, ThePasteCommandGoesThroughTheFormat) {
+  auto& f = field(place());
+  struct Case {
+    std::int32_t format;
+    const char* clip;
+    const char* value;
+  };
+  const Case cases[] = {
+      {22, "12:30:45", "12:30:45"}, {24, "1.2.3.4", "1.2.3.4"}, {24, "1.2.3", "1.2.3.4"},  // refused: kept
+      {20, "3.9", "3"},             {20, "abc", "3"},
+  };
+  for (const Case& c : cases) {
+    f.setMaskFormat(c.format);
+    focus(f, 0);
+    h.windows.setClipboardText(c.clip);
+    type("+{INSERT}");  // Shift+Insert: the edit's own paste
+    EXPECT_EQ(f.Value(), c.value) << c.format << " " << c.clip;
+  }
+  f.setMaskFormat(20);
+  f.setFormatString("0;100");
+  f.setValue("100");
+  focus(f, 0);
+  type("{END}");
+  h.windows.setClipboardText("0");
+  menuPaste(f, 0);  // 1000 would leave the range
+  EXPECT_EQ(f.Value(), "100");
+}
+
+// A paste that cannot be read leaves the text, the value and the clipboard
+// as they were; Ctrl+V reports it, the edit's own paste command does not.
+TEST_F(Watch, AnUnreadablePasteChangesNothing) {
+  auto& f = field(place());
+  f.setMaskFormat(21);
+  f.setFormatString("0.00;100");
+  f.setValue("0.5");
+  focus(f, 0);
+  type("{END}");
+  h.windows.setClipboardText("1.2");
+  events.clear();
+  type("^v");
+  EXPECT_EQ(f.segmentText(0), "0.50");
+  EXPECT_EQ(h.windows.clipboardText(), std::optional<std::string>("1.2"));
+  ASSERT_EQ(h.windows.recordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(h.windows.recordedMessageBoxes()[0].title, "错误");
+  EXPECT_EQ(h.windows.recordedMessageBoxes()[0].style, 16u);
+  menuPaste(f, 0);
+  EXPECT_EQ(f.segmentText(0), "0.50");
+  EXPECT_EQ(h.windows.recordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(joined().find("Change"), std::string::npos);
+}
+
+TEST_F(Watch, DestroyingTheFirstOfThreeKeepsTheOthersIndexed) {
+  const std::size_t before = XWatcher::WatcherList().size();
+  field(place("a"));
+  auto& b = field(place("b", gfx::Rect::xywh(10, 40, 120, 22)));
+  auto& c = field(place("c", gfx::Rect::xywh(10, 70, 120, 22)));
+  ASSERT_EQ(XWatcher::WatcherList().size(), before + 3);
+  h.form->destroy("a");
+  EXPECT_EQ(XWatcher::WatcherList().size(), before + 2);
+  EXPECT_EQ(c.watcher()->hWndIndex(), static_cast<std::int32_t>(before));
+  EXPECT_EQ(b.watcher()->hWndIndex(), static_cast<std::int32_t>(before + 1));
+  EXPECT_EQ(XWatcher::WatcherList()[before], c.watcher());
+  // The survivors still paste.
+  c.setMaskFormat(1);
+  focus(c, 0);
+  h.windows.setClipboardText("x");
+  menuPaste(c, 0);
+  EXPECT_EQ(c.Value(), "X");
 }
 
 }  // namespace

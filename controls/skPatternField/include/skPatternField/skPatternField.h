@@ -22,6 +22,7 @@
 #include "foundation/timer.h"
 #include "gfx/objects.h"
 #include "skPatternField/pattern_core.h"
+#include "skPatternField/xwatcher.h"
 
 namespace skPatternFieldLib {
 
@@ -145,6 +146,7 @@ class skPatternField final : public foundation::SurfaceControl {
   std::string segmentText(int i) const;
   int CurrentSegment() const { return currentSegment_; }
   const UpDownButton* upDown() const { return upDown_.get(); }
+  const XWatcher* watcher() const { return watcher_.get(); }
 
   // --- notifications ----------------------------------------------------------------------
   void onInitProperties() override;
@@ -192,6 +194,7 @@ class skPatternField final : public foundation::SurfaceControl {
   void refuseValue(const std::string& text);
   void sendTabEnd();
   void keyFailure(int number, const std::string& description);
+  void pasteFrom(bool key);
   void stepBy(bool up);
   void hoverTick();
   gfx::Point cursorInSurface() const;
@@ -238,6 +241,7 @@ class skPatternField final : public foundation::SurfaceControl {
   int settledHeight_ = 0;
   int quiet_ = 0;  // segment writes of the control's own that run no change handling
   std::unique_ptr<UpDownButton> upDown_;
+  std::unique_ptr<XWatcher> watcher_;  // XWatcher1
   int spinState_[2] = {0, 0};  // the look of each button: 0 normal, 1 hot, 2 pressed
   int heldButton_ = -1;  // the auto-repeat's button (0 up, 1 down)
   foundation::Timer timer1_;
