@@ -111,7 +111,16 @@ void skPatternField::setFont(foundation::FontPtr f) {
   onResize();
 }
 
-void skPatternField::surfaceChanged(foundation::SurfaceProperty) { site().surface().refresh(); }
+// The listened font reporting a change comes through the base's setter.
+void skPatternField::surfaceChanged(foundation::SurfaceProperty what) {
+  if (what == foundation::SurfaceProperty::Font) {
+    const auto f = site().surface().font();
+    for (const auto& s : segments_) foundation::letProperty(*s, "Font", Variant(f));
+    for (const auto& l : separators_) foundation::letProperty(*l, "Font", Variant(f));
+    onResize();
+  }
+  site().surface().refresh();
+}
 
 void skPatternField::setEnterToTab(bool v) { enterToTab_ = v, notify("EnterToTab"); }
 void skPatternField::setAutoSelectAll(bool v) { autoSelectAll_ = v, notify("AutoSelectAll"); }
