@@ -299,6 +299,8 @@ void skPatternField::onKeyPress(std::int16_t& keyAscii) {
   }
   const KeyPressResult r = filterKeyPress(viewOf(i), keyAscii);
   if (r.keyAccepted) keyAccepted_ = *r.keyAccepted;
+  // A locked segment refuses what is typed, so it does not move on either.
+  if (locked_ && r.key != 0) keyAccepted_ = false;
   keyAscii = locked_ ? std::int16_t{0} : r.key;
   if (r.passedToNumber && keyAscii != 0) digitTyped_ = true;
   if (r.setText) {

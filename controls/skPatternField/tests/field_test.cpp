@@ -257,6 +257,64 @@ TEST_F(Field, PersistenceReadsInTheTablesOrder) {
   EXPECT_EQ(control_testing::keys(h.form->save("pf")), (std::vector<std::string>{"AutoTab", "Skin"}));
 }
 
+TEST_F(Field, ATextLimitCutsAndMovesOn) {
+  auto& f = field(place("a"));
+  auto& next = place("b", gfx::Rect::xywh(10, 60, 120, 22));
+  f.setFormatString("5");
+  focus(f, 0);
+  type("abcd");
+  EXPECT_EQ(h.windows.focus(), f.segment(0)->site().surface().hWnd());
+  type("e");  // the fifth character moves on to the next control
+  EXPECT_EQ(f.Value(), "abcde");
+  EXPECT_NE(h.windows.focus(), f.segment(0)->site().surface().hWnd());
+  EXPECT_TRUE(h.windows.isChild(next.hwnd(), h.windows.focus()));
+  f.setAutoTab(false);
+  f.setValue("abcdefg");
+  EXPECT_EQ(f.Value(), "abcde");
+}
+
+TEST_F(Field, LockedSegmentsRefuseTypingButStep) {
+  auto& f = field(place());
+  f.setMaskFormat(22);
+  f.setLocked(true);
+  focus(f, 1);
+  type("3");
+  EXPECT_EQ(f.Value(), "0:00:00");
+  type("{UP}");
+  EXPECT_EQ(f.Value(), "0:1:00");
+}
+
+TEST_F(Field, CtrlASelectsTheFocusedSegmentOnly) {
+  auto& f = field(place());
+  f.setMaskFormat(24);
+  f.setValue("10.20.30.40");
+  focus(f, 2);
+  type("{END}^a");
+  EXPECT_EQ(foundation::getProperty(*f.segment(2), "SelLength").toInt32(), 2);
+  EXPECT_EQ(foundation::getProperty(*f.segment(1), "SelLength").toInt32(), 0);
+}
+
+TEST_F(Field, AFormatOutsideTheListRefusesEveryValue) {
+  auto& f = field(place());
+  f.setMaskFormat(7);
+  EXPECT_EQ(f.segmentCountNow(), 1);
+  f.setErrorProcessing(skPFErrProceRaiseEvent);
+  events.clear();
+  f.setValue("x");
+  EXPECT_EQ(joined(), "pf.FormatError(x)");
+}
+
+TEST_F(Field, ThePointerOverASegmentIsStillInside) {
+  place();
+  h.move(10 + 60, 10 + 1);  // the surface, above the segment
+  h.move(10 + 60, 10 + 10);  // the segment
+  h.wait(200);
+  EXPECT_EQ(joined(), "pf.MouseInto");
+  h.move(300, 300);
+  h.wait(60);
+  EXPECT_EQ(joined(), "pf.MouseLeave");
+}
+
 // --- layout and painting of the segments (test font: digits 6 wide, 12 high) --------------------
 
 TEST_F(Field, SegmentsAreArrangedByAlignment) {
