@@ -57,6 +57,7 @@ void skPatternField::buildSegments() {
   const std::int32_t f = maskFormat_;
   const int n = segmentCount(f);
   auto& s = site();
+  ++quiet_;
   foundation::letProperty(*segments_[0], "Alignment", Variant(std::int16_t{2}));
   foundation::letProperty(*segments_[0], "MaxLength", Variant(std::int32_t{f == skPFMaskFmtIP ? 3 : 2}));
   for (int i = 1; i < n; ++i) {
@@ -74,6 +75,7 @@ void skPatternField::buildSegments() {
   for (const auto& l : separators_) foundation::letProperty(*l, "Caption", Variant(separatorOf(f)));
   if (f == skPFMaskFmtDate) foundation::letProperty(*segments_[0], "MaxLength", Variant(std::int32_t{4}));
   applySegmentLook();
+  --quiet_;
 }
 
 void skPatternField::destroyExtraSegments() {
@@ -176,6 +178,8 @@ void skPatternField::onSegmentEvent(const foundation::EventInfo& e, std::int16_t
 
 void skPatternField::segmentChanged(int i) {
   if (quiet_ > 0) return;
+  // Segments of a format still being made report nothing yet.
+  if (static_cast<int>(segments_.size()) < segmentCount(maskFormat_)) return;
   const std::string text = segmentText(i);
   if (text == lastValueText_) return;
   const std::int32_t f = maskFormat_;
