@@ -315,6 +315,29 @@ TEST_F(Field, ThePointerOverASegmentIsStillInside) {
   EXPECT_EQ(joined(), "pf.MouseLeave");
 }
 
+TEST_F(Field, AlignmentAndFormatStringFollowTheFormat) {
+  auto& f = field(place());
+  f.setAlignment(skPFAlignmentAverage);  // one segment: ignored
+  EXPECT_EQ(f.Alignment(), skPFAlignmentLeft);
+  f.setMaskFormat(22);
+  f.setAlignment(skPFAlignmentAverage);
+  f.setValue("9:30");
+  f.setMaskFormat(0);
+  EXPECT_EQ(f.Alignment(), skPFAlignmentLeft);
+  EXPECT_EQ(f.FormatString(), "0");
+  EXPECT_EQ(f.Value(), "");
+  f.setAlignment(skPFAlignmentRight);
+  EXPECT_EQ(foundation::getProperty(*f.segment(0), "Alignment").toInt32(), 1);
+  f.setMaskFormat(21);
+  EXPECT_EQ(f.FormatString(), "-922,337,203,685,477.5808;922,337,203,685,477.5807");
+  EXPECT_EQ(f.Value(), "0.0000");
+  f.setFormatString("0;100");
+  f.setValue("12.5");
+  EXPECT_EQ(f.Value(), "12.5");  // one decimal: the minimum has one character
+  f.setFormatString("0.00;10");  // clamps the value into the new range
+  EXPECT_EQ(f.Value(), "10.00");
+}
+
 // --- layout and painting of the segments (test font: digits 6 wide, 12 high) --------------------
 
 TEST_F(Field, SegmentsAreArrangedByAlignment) {
