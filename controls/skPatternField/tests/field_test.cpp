@@ -102,6 +102,21 @@ TEST_F(Field, TypingAnInteger) {
   }
 }
 
+TEST_F(Field, TypingADecimalShiftsItsDigitsIn) {
+  auto& f = field(place());
+  f.setMaskFormat(21);
+  f.setFormatString("0.00;100");
+  f.setValue("0");
+  focus(f, 0);
+  type("{END}");
+  std::vector<std::string> shown;
+  for (const char* k : {"1", "2", "3", "{BS}", "9", "9", "9"}) {
+    type(k);
+    shown.push_back(f.segmentText(0));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"0.01", "0.12", "1.23", "0.12", "1.29", "12.99", "12.99"}));
+}
+
 TEST_F(Field, TypingMovesThroughTheSegments) {
   auto& f = field(place());
   f.setMaskFormat(22);
