@@ -74,19 +74,26 @@ std::optional<std::string> skinMisfit(const PicturePtr& skin, const SkinLayout& 
   const gfx::Size size = picturePixelSize(skin);
   const std::string got = "got " + std::to_string(size.width) + "x" + std::to_string(size.height);
   const int cells = std::max(l.cells, 1);
+  // Stacked cells are measured as side-by-side ones turned a quarter.
+  const int along = l.stacked ? size.height : size.width;
+  const int across = l.stacked ? size.width : size.height;
+  const int cellAlong = l.stacked ? l.cellHeight : l.cellWidth;
+  const int cellAcross = l.stacked ? l.cellWidth : l.cellHeight;
+  const char* arrangement = l.stacked ? " cells stacked" : " cells side by side";
   if (l.cellWidth > 0 && l.cellHeight > 0) {
     const std::string want = std::to_string(cells) + " cells of " + std::to_string(l.cellWidth) + "x" +
                              std::to_string(l.cellHeight);
-    if (size.height != l.cellHeight) return "wrong height: " + want + " wanted, " + got;
-    if (size.width < cells * l.cellWidth) return "too few cells: " + want + " wanted, " + got;
+    if (across != cellAcross) return std::string(l.stacked ? "wrong width: " : "wrong height: ") + want + " wanted, " + got;
+    if (along < cells * cellAlong) return "too few cells: " + want + " wanted, " + got;
     return std::nullopt;
   }
-  const std::string want = std::to_string(cells) + " cells side by side";
-  if (size.width < cells) return "too few cells: " + want + " wanted, " + got;
-  if (size.width % cells != 0) return "the width does not divide into " + want + ", " + got;
-  const int cw = size.width / cells;
-  if (cw < 2 * l.border || size.height < 2 * l.border)
-    return "cells of " + std::to_string(cw) + "x" + std::to_string(size.height) + " are narrower than twice the border (" +
+  const std::string want = std::to_string(cells) + arrangement;
+  if (along < cells) return "too few cells: " + want + " wanted, " + got;
+  if (along % cells != 0) return std::string(l.stacked ? "the height" : "the width") + " does not divide into " + want + ", " + got;
+  const int cw = along / cells;
+  const int w = l.stacked ? across : cw, h = l.stacked ? cw : across;
+  if (w < 2 * l.border || h < 2 * l.border)
+    return "cells of " + std::to_string(w) + "x" + std::to_string(h) + " are narrower than twice the border (" +
            std::to_string(l.border) + ")";
   return std::nullopt;
 }

@@ -59,6 +59,8 @@ void skFillGauge::PaintFrame() {
   gfx::Dc& dc = site().surface().dc();
   dc.setStretchMode(gfx::StretchMode::Halftone);
   centreCache.reset();
+  // Six colour cells and the frame cell, stacked.
+  skinCheck_(site(), imgBar, {7, kSkinWidth, kCellHeight, 0, true});
   if (!imgBarImage) return;
   gfx::Dc& src = *imgBarDc;
   const int b = sane(borderWidth_);

@@ -77,6 +77,8 @@ void ScrollBar::loadSkinImage() {
 
 void ScrollBar::ComputeThumbLength() {
   if (!attached()) return;
+  // Four columns of four 17 x 17 cells, cut at fixed places.
+  skinCheck_(site(), pbxPic, {4, kThickness, 4 * kThickness, 0});
   const double track = clientLength() - 2 * kThickness;
   const double ratio =
       static_cast<double>(largeChange_) /

@@ -68,6 +68,8 @@ double skShapePad::cellHeight() const {
 
 void skShapePad::autoSize() {
   const gfx::Size holder = foundation::picturePixelSize(Image1_);
+  const std::int64_t cells = style_ == StyleAnimation ? std::int64_t{frameCount_} + 1 : kCellsPerSkin;
+  skinCheck_(site(), Image1_, {static_cast<int>(std::clamp<std::int64_t>(cells, 1, 1 << 20)), 0, 0, 0, true});
   const auto& surface = site().surface();
   const float width = static_cast<float>(holder.width * gfx::kTwipsPerPixel);
   const float height = static_cast<float>(roundHalfEven(cellHeight()) * gfx::kTwipsPerPixel);

@@ -20,14 +20,16 @@ std::optional<std::string> accessKeyFromCaption(std::string_view caption);
 // A picture's size in pixels (0 x 0 for none).
 gfx::Size picturePixelSize(const PicturePtr& picture);
 
-// The cell layout a control cuts its skin into: `cells` side by side, of a
-// fixed size when cellWidth/cellHeight are given (0: the skin's width divided
-// by the cells, its height), each at least twice `border` wide and high.
+// The cell layout a control cuts its skin into: `cells` side by side (or
+// stacked from the top), of a fixed size when cellWidth/cellHeight are given
+// (0: the skin's width, or height when stacked, divided by the cells), each
+// at least twice `border` wide and high.
 struct SkinLayout {
   int cells = 1;
   int cellWidth = 0;
   int cellHeight = 0;
   int border = 0;
+  bool stacked = false;
   friend bool operator==(const SkinLayout&, const SkinLayout&) = default;
 };
 // Why a skin does not fit the layout, or nullopt when it does (no skin fits).

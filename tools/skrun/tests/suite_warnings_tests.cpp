@@ -72,6 +72,15 @@ TEST_F(SuiteWarnings, ASkinThatDoesNotFitItsCellsIsSaidOnce) {
       {"skTickToggle", 130, 13, "too few cells: 12 cells of 13x13 wanted, got 130x13"},
       {"skRadioToggle", 104, 13, ""},
       {"skRadioToggle", 52, 13, "too few cells: 8 cells of 13x13 wanted, got 52x13"},
+      {"skFillGauge", 15, 70, ""},
+      {"skFillGauge", 15, 60, "too few cells: 7 cells of 15x10 wanted, got 15x60"},
+      {"skFillGauge", 70, 15, "wrong width: 7 cells of 15x10 wanted, got 70x15"},
+      {"skHorzScroller", 68, 68, ""},
+      {"skVertScroller", 68, 51, "wrong height: 4 cells of 17x68 wanted, got 68x51"},
+      {"skHorzScroller", 51, 68, "too few cells: 4 cells of 17x68 wanted, got 51x68"},
+      {"skShapePad", 92, 108, ""},
+      {"skShapePad", 92, 107, "the height does not divide into 4 cells stacked, got 92x107"},
+      {"skShapePad", 92, 3, "too few cells: 4 cells stacked wanted, got 92x3"},
   };
   for (const auto& c : cases) {
     skin("s.png", c.w, c.h);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/helpers.h"
 #include "foundation/surface_control.h"
 #include "gfx/dc.h"
 #include "gfx/picture.h"
@@ -111,6 +112,7 @@ class skFillGauge final : public foundation::SurfaceControl {
   // constituents
   foundation::PicturePtr imgBar;  // the skin holder
   gfx::BitmapPtr imgBarImage;     // its persistent image, the source of every blit
+  foundation::SkinCheck skinCheck_;
   std::unique_ptr<gfx::Dc> imgBarDc;
 
   // derived geometry, pixels

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "foundation/control.h"
+#include "foundation/helpers.h"
 #include "foundation/timer.h"
 #include "gfx/dc.h"
 #include "gfx/picture.h"
@@ -152,6 +153,7 @@ class ScrollBar : public foundation::Control {
   // constituents
   foundation::PicturePtr pbxPic;       // the skin holder
   gfx::BitmapPtr pbxImage;             // its persistent image, the source of every blit
+  foundation::SkinCheck skinCheck_;
   std::unique_ptr<gfx::Dc> pbxDc;
   foundation::Timer Timer1;            // the press-and-hold repeat
 

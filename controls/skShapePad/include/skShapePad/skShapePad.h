@@ -18,6 +18,7 @@
 
 #include "foundation/surface_control.h"
 #include "foundation/font.h"
+#include "foundation/helpers.h"
 #include "foundation/hover.h"
 #include "foundation/timer.h"
 #include "gfx/dc.h"
@@ -143,6 +144,7 @@ class skShapePad final : public foundation::SurfaceControl {
 
   // constituents
   foundation::PicturePtr Image1_;  // the skin holder
+  foundation::SkinCheck skinCheck_;
   foundation::HoverTracker hover_;  // Timer1, 10 ms, and the mouse-down flag
   foundation::Timer timAni;        // fade steps and animation frames, Speed ms
 
