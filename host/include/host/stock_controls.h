@@ -27,6 +27,8 @@
 //                  reference: KeyAscii or KeyCode 0 keeps the key from the
 //                  edit), Mouse* (positions in the container's units).
 
+#pragma GCC visibility push(default)
+
 #include "foundation/type_info.h"
 #include "host/registry.h"
 
@@ -41,3 +43,5 @@ const foundation::ClassInfo& textBoxClassInfo();     // "VB.TextBox"
 void registerStockControls(Registry& registry);
 
 }  // namespace host
+
+#pragma GCC visibility pop
