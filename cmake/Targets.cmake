@@ -5,6 +5,18 @@ include(GNUInstallDirs)
 # library with include/ public. Static unless BUILD_SHARED_LIBS is on. Unless
 # INTERNAL, it is installed with its headers and exported as
 # SkinControls::name (the same name works inside this build).
+# Every public header carries the export mark (see docs/adding-a-control.md).
+function(sk_check_public_headers name dir)
+  file(GLOB_RECURSE headers ${dir}/*.h)
+  foreach(h ${headers})
+    file(STRINGS ${h} mark REGEX "^#pragma GCC visibility push\\(default\\)$")
+    if(NOT mark)
+      message(FATAL_ERROR "${name}: public header ${h} lacks \"#pragma GCC visibility push(default)\" "
+                          "after its opening comment (and \"#pragma GCC visibility pop\" at its end)")
+    endif()
+  endforeach()
+endfunction()
+
 function(sk_library name)
   cmake_parse_arguments(A "INTERNAL" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} ${A_SOURCES})
@@ -17,6 +29,11 @@ function(sk_library name)
   set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION}
                                            SOVERSION ${PROJECT_VERSION_MAJOR})
   sk_warnings(${name})
+  # Only the public headers' declarations leave a shared library: the
+  # library builds with hidden visibility and each public header marks what
+  # it declares as exported.
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+  sk_check_public_headers(${name} ${CMAKE_CURRENT_SOURCE_DIR}/include)
   if(NOT A_INTERNAL)
     install(TARGETS ${name} EXPORT SkinControlsTargets
             ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -2,6 +2,8 @@
 // Builds a class's type information from its C++ members, so one table names
 // every property, method and event once.
 
+#pragma GCC visibility push(default)
+
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -285,3 +287,5 @@ ClassBuilder<C>& ClassBuilder<C>::keyAndMouseEvents() {
 }
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

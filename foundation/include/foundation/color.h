@@ -1,6 +1,8 @@
 #pragma once
 // Interface colours and their translation to pixels.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 #include "foundation/variant.h"
@@ -32,3 +34,5 @@ bool oleTranslateColor(OleColor c, gfx::Rgb& out);
 gfx::Rgb translateColor(OleColor c);
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 // events, property notifications and desktop services). Every control is
 // written against the foundation's headers, plus the drawing and text layers.
 
+#pragma GCC visibility push(default)
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -299,3 +301,5 @@ class Control : public Object {
 };
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

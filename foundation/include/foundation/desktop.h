@@ -5,6 +5,8 @@
 // today's date and the screen. A control never sees the window system that
 // provides them.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -120,3 +122,5 @@ class Desktop {
 };
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

@@ -1,6 +1,8 @@
 #pragma once
 // The font object: shared by reference, tells its listeners FontChanged.
 
+#pragma GCC visibility push(default)
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,3 +64,5 @@ class Font::Subscription {
 };
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

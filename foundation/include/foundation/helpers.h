@@ -2,6 +2,8 @@
 // Conventions every control shares: access keys from captions, picture sizes,
 // mouse coordinates in container units, hover tests, colours for drawing.
 
+#pragma GCC visibility push(default)
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,3 +67,5 @@ gfx::Rect extenderRectPixels(Site& site);
 std::size_t utf8Length(std::string_view s);
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

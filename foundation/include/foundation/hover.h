@@ -8,6 +8,8 @@
 //   hover_(*this, kPolicy, {.showHover = ..., .showNormal = ..., ...})
 //   void onMouseMove(b, s, x, y) { if (hover_.mouseMove(b)) raise(EvMouseMove, ...); }
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 
@@ -130,3 +132,5 @@ class HoverTracker {
 };
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

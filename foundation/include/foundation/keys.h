@@ -2,6 +2,8 @@
 // The handle, key and message-box values a control works with, numbered as
 // the platform numbers them (the host's window system uses the same values).
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 namespace foundation {
@@ -26,3 +28,5 @@ inline constexpr std::uint32_t MB_ICONINFORMATION = 0x40;
 inline constexpr int IDOK = 1;
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // floats, a tip window it restyles) and receives in their replaced
 // procedures, numbered as the host's window system numbers them.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 #include "base/window_messages.h"
@@ -17,3 +19,5 @@ using LResult = std::int64_t;
 using namespace winmsg;
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

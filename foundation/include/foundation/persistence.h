@@ -2,6 +2,8 @@
 // Persistence driven by the class table (PersistInfo, declared with
 // ClassBuilder::saved beside each dispatch entry).
 
+#pragma GCC visibility push(default)
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,3 +25,5 @@ void initProperties(Object& o);
 std::vector<std::pair<std::string, Variant>> expectedReads(Object& o);
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

@@ -1,6 +1,8 @@
 #pragma once
 // The container's named value store.
 
+#pragma GCC visibility push(default)
+
 #include <string_view>
 
 #include "foundation/variant.h"
@@ -36,3 +38,5 @@ class PropertyBag {
 };
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

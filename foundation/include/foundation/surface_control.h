@@ -6,6 +6,8 @@
 // Controls and the container's stock controls derive from it and list the
 // members they have in their class tables.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 
@@ -52,3 +54,5 @@ class SurfaceControl : public Control {
 };
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 // takes effect at the next enable or interval change); it dies with the
 // window and is killed by the destructor while the owner is still attached.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 
@@ -40,3 +42,5 @@ class Timer {
 };
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // events and enumerations. One table per class serves dispatch, persistence
 // tools, scripts and form files alike.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,3 +134,5 @@ Variant callMethod(Object& o, std::string_view name, std::vector<Variant>& args)
 Variant callMethod(Object& o, DispId id, std::vector<Variant>& args);
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

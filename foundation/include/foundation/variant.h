@@ -2,6 +2,8 @@
 // The late-binding value type: what travels through dispatch, events and the
 // property bag. Booleans are True = -1 and False = 0 at the interface.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -139,3 +141,5 @@ constexpr std::int16_t kFalse = 0;
 bool equalsNoCase(std::string_view a, std::string_view b);
 
 }  // namespace foundation
+
+#pragma GCC visibility pop

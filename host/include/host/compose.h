@@ -5,6 +5,8 @@
 // front-ends use it for the window system's other top-level windows (drop-down
 // lists, the tooltip window).
 
+#pragma GCC visibility push(default)
+
 #include "gfx/objects.h"
 #include "win/window_system.h"
 
@@ -35,3 +37,5 @@ bool ownedBy(const win::WindowSystem& ws, win::Hwnd hwnd, win::Hwnd top);
 void drawOwnedWindows(const win::WindowSystem& ws, win::Hwnd top, gfx::Bitmap& out, gfx::Point screenOrigin);
 
 }  // namespace host
+
+#pragma GCC visibility pop

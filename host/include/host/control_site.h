@@ -2,6 +2,8 @@
 // One control instance on a form: its window, surface, extender and the
 // notifications it gets.
 
+#pragma GCC visibility push(default)
+
 #include <memory>
 #include <span>
 #include <string>
@@ -45,3 +47,5 @@ class ControlSite {
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop

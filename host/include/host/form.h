@@ -2,6 +2,8 @@
 // The container: forms hold controls, each on a control site that gives it
 // the host contract (surface, ambient, extender, bag, events, services).
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -190,3 +192,5 @@ class Form : public foundation::Object {
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 // Form files: human-readable JSON holding the controls of a form with their
 // property bags. Pictures are image files beside the form (or embedded).
 
+#pragma GCC visibility push(default)
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -67,3 +69,5 @@ PropertyStore parsePropertyStoreText(std::string_view text,
                                      const std::filesystem::path& nameForMessages);
 
 }  // namespace host
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // give it: through the window system's input, so capture, focus, the form's
 // key preview and the controls' own handling all take part.
 
+#pragma GCC visibility push(default)
+
 #include <string_view>
 
 #include "gfx/geometry.h"
@@ -31,3 +33,5 @@ void typeText(Form& form, std::string_view utf8);
 int keyForChar(char32_t ch);
 
 }  // namespace host::input
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // real-window front-end's event log and the controls' test harness all print
 // through these, so a log line reads the same wherever it comes from.
 
+#pragma GCC visibility push(default)
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,3 +25,5 @@ std::string logValue(const foundation::Variant& v);
 std::string logCall(std::string_view name, std::span<const foundation::Variant> args);
 
 }  // namespace host
+
+#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 // The property bag as the container keeps it: keys in the order the control
 // wrote them, values as variants. Form files hold these.
 
+#pragma GCC visibility push(default)
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,3 +34,5 @@ class PropertyStore final : public foundation::PropertyBag {
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop

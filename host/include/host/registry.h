@@ -2,6 +2,8 @@
 // The class registry: control libraries register their classes, forms and
 // demos create controls from it by class name or "Library.Class".
 
+#pragma GCC visibility push(default)
+
 #include <string_view>
 #include <vector>
 
@@ -20,3 +22,5 @@ class Registry {
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop

@@ -59,6 +59,8 @@
 //                  members of the list box; Click on a choice, Change on
 //                  typing, DropDown.
 
+#pragma GCC visibility push(default)
+
 #include "foundation/type_info.h"
 #include "host/registry.h"
 
@@ -83,3 +85,5 @@ const foundation::ClassInfo& comboBoxClassInfo();    // "VB.ComboBox"
 void registerStockControls(Registry& registry);
 
 }  // namespace host
+
+#pragma GCC visibility pop

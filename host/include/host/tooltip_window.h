@@ -14,6 +14,8 @@
 // Attached from outside the form: it watches the cursor with a window-system
 // timer on the form's window. Destroy it before the form.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <string>
 
@@ -71,3 +73,5 @@ class ToolTipWindow {
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop

@@ -8,7 +8,8 @@ namespace gfx::detail {
 enum class MaskBlitCode { Base /* SSE2 or scalar */, Avx2, Avx512 };
 
 // Switches to `code`; false (and no change) when the processor lacks it.
-bool useMaskBlitCode(MaskBlitCode code);
-MaskBlitCode bestMaskBlitCode();
+// Exported from a shared library for the tests alone.
+[[gnu::visibility("default")]] bool useMaskBlitCode(MaskBlitCode code);
+[[gnu::visibility("default")]] MaskBlitCode bestMaskBlitCode();
 
 }  // namespace gfx::detail

@@ -11,6 +11,8 @@
 // The namespace is the type library: hosts register the class with
 //   registry.add(skCalendarDropLib::skCalendarDropClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -236,3 +238,5 @@ const foundation::ClassInfo& skCalendarDropClassInfo();
 foundation::PicturePtr makeDefaultSkin();
 
 }  // namespace skCalendarDropLib
+
+#pragma GCC visibility pop

@@ -13,6 +13,8 @@
 //   registry.add(skDropFieldLib::skDropFieldClassInfo());
 // and need skVertScrollerLib and the stock controls registered too.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -254,3 +256,5 @@ const foundation::ClassInfo& skDropFieldClassInfo();
 foundation::PicturePtr makeDefaultSkin();
 
 }  // namespace skDropFieldLib
+
+#pragma GCC visibility pop

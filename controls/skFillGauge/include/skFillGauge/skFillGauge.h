@@ -10,6 +10,8 @@
 // The namespace is the type library: hosts register the class with
 //   registry.add(skFillGaugeLib::skFillGaugeClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 
@@ -135,3 +137,5 @@ const foundation::ClassInfo& skFillGaugeClassInfo();
 foundation::PicturePtr makeDefaultSkin();
 
 }  // namespace skFillGaugeLib
+
+#pragma GCC visibility pop

@@ -9,6 +9,8 @@
 // The namespace is the type library: hosts register the class with
 //   registry.add(skGroupPanelLib::skGroupPanelClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -105,3 +107,5 @@ class skGroupPanel final : public foundation::SurfaceControl {
 const foundation::ClassInfo& skGroupPanelClassInfo();
 
 }  // namespace skGroupPanelLib
+
+#pragma GCC visibility pop

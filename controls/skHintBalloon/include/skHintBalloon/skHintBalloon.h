@@ -12,6 +12,8 @@
 //
 //   registry.add(skHintBalloonLib::skHintBalloonClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <string>
 
@@ -177,3 +179,5 @@ struct TipModuleState {
 TipModuleState tipModuleState();
 
 }  // namespace skHintBalloonLib
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // device context, so that they can be used and checked without a tip window.
 // All sizes are pixels; rectangles are (left, top, right, bottom).
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,3 +78,5 @@ void paintTip(gfx::Dc& dc, int W, int H, const Look& look, const text::FontPtr& 
               std::string_view text, const gfx::Rect& textRect);
 
 }  // namespace skHintBalloonLib::tip
+
+#pragma GCC visibility pop

@@ -12,6 +12,8 @@
 // Embedding controls create it by "skHorzScrollerLib.skHorzScroller" and set
 // its members directly.
 
+#pragma GCC visibility push(default)
+
 #include "skScroller/scroll_bar.h"
 
 namespace skHorzScrollerLib {
@@ -33,3 +35,5 @@ const foundation::ClassInfo& skHorzScrollerClassInfo();
 foundation::PicturePtr makeDefaultSkin();
 
 }  // namespace skHorzScrollerLib
+
+#pragma GCC visibility pop

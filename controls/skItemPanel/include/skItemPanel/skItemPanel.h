@@ -11,6 +11,8 @@
 //   registry.add(skItemPanelLib::skItemPanelClassInfo());
 //   registry.add(skVertScrollerLib::skVertScrollerClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -178,3 +180,5 @@ class skItemPanel final : public foundation::SurfaceControl {
 const foundation::ClassInfo& skItemPanelClassInfo();
 
 }  // namespace skItemPanelLib
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 // (skPatternField.h) owns the segments and calls these; everything here is
 // a pure function of its arguments, so it is tested with tables.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -221,3 +223,5 @@ PastePlan planPaste(const SegmentView& field, std::string_view clip, Today today
 
 }  // namespace pattern
 }  // namespace skPatternFieldLib
+
+#pragma GCC visibility pop

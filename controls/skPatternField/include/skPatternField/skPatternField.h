@@ -10,6 +10,8 @@
 // The namespace is the type library: hosts register the class with
 //   registry.add(skPatternFieldLib::skPatternFieldClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -254,3 +256,5 @@ gfx::BitmapPtr makeDefaultSkin();
 const foundation::ClassInfo& skPatternFieldClassInfo();
 
 }  // namespace skPatternFieldLib
+
+#pragma GCC visibility pop

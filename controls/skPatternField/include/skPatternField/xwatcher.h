@@ -6,6 +6,8 @@
 // segment had. One watcher per field; a process-wide list lets the shared
 // procedure find the watcher that owns a window.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -41,3 +43,5 @@ class XWatcher {
 };
 
 }  // namespace skPatternFieldLib
+
+#pragma GCC visibility pop

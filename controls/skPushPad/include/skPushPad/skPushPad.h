@@ -8,6 +8,8 @@
 // The namespace is the type library: hosts register the class with
 //   registry.add(skPushPadLib::skPushPadClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -215,3 +217,5 @@ const foundation::ClassInfo& skPushPadClassInfo();
 foundation::PicturePtr makeDefaultSkin();
 
 }  // namespace skPushPadLib
+
+#pragma GCC visibility pop

@@ -10,6 +10,8 @@
 // The namespace is the type library: hosts register the class with
 //   registry.add(skRadioToggleLib::skRadioToggleClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 #include "skToggle/toggle_base.h"
@@ -87,3 +89,5 @@ const foundation::ClassInfo& skRadioToggleClassInfo();
 foundation::PicturePtr makeDefaultSkin();
 
 }  // namespace skRadioToggleLib
+
+#pragma GCC visibility pop

@@ -9,6 +9,8 @@
 // Embedding controls (text box, combo box, list box) drive a bar through the
 // same public members that late binding and the property bag reach.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 
@@ -184,3 +186,5 @@ foundation::ClassInfo buildScrollerClassInfo(const char* library, const char* cl
 foundation::PicturePtr drawScrollerSkin(Orientation orientation);
 
 }  // namespace skScroller
+
+#pragma GCC visibility pop

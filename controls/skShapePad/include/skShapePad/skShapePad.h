@@ -12,6 +12,8 @@
 // The namespace is the type library: hosts register the class with
 //   registry.add(skShapePadLib::skShapePadClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -171,3 +173,5 @@ foundation::PicturePtr makeDefaultSkin();
 foundation::PicturePtr snapshotPicture(gfx::Dc& source, int x, int y, int w, int h);
 
 }  // namespace skShapePadLib
+
+#pragma GCC visibility pop

@@ -9,6 +9,8 @@
 // The namespace is the type library: hosts register the class with
 //   registry.add(skTickToggleLib::skTickToggleClassInfo());
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 #include "skToggle/toggle_base.h"
@@ -87,3 +89,5 @@ const foundation::ClassInfo& skTickToggleClassInfo();
 foundation::PicturePtr makeDefaultSkin();
 
 }  // namespace skTickToggleLib
+
+#pragma GCC visibility pop

@@ -12,6 +12,8 @@
 // Embedding controls create it by "skVertScrollerLib.skVertScroller" and set
 // its members directly.
 
+#pragma GCC visibility push(default)
+
 #include "skScroller/scroll_bar.h"
 
 namespace skVertScrollerLib {
@@ -33,3 +35,5 @@ const foundation::ClassInfo& skVertScrollerClassInfo();
 foundation::PicturePtr makeDefaultSkin();
 
 }  // namespace skVertScrollerLib
+
+#pragma GCC visibility pop

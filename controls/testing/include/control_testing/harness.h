@@ -4,6 +4,8 @@
 // it, and logs of what the form tells. Each control's harness adds its own
 // placing, its test skin and its own steps.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -112,3 +114,5 @@ class ScriptHarness : public FormHarness {
 };
 
 }  // namespace control_testing
+
+#pragma GCC visibility pop

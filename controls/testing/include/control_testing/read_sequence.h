@@ -2,6 +2,8 @@
 // Checks a control's written-out ReadProperties against its class table:
 // the same keys, in the table's read order, with the same bag defaults.
 
+#pragma GCC visibility push(default)
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,3 +20,5 @@ std::vector<std::pair<std::string, foundation::Variant>> readSequence(foundation
 std::string readSequenceMismatch(foundation::Control& control);
 
 }  // namespace control_testing
+
+#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 // Writing a control's built-in skin as a PNG for the docs, optionally enlarged
 // by a whole factor (pixels repeated) so the cells can be looked at.
 
+#pragma GCC visibility push(default)
+
 #include <filesystem>
 
 #include "gfx/objects.h"
@@ -20,3 +22,5 @@ gfx::BitmapPtr writeSkinPng(const gfx::Bitmap& skin, const std::filesystem::path
 int skinWriterMain(int argc, char** argv, gfx::PicturePtr (*makeSkin)());
 
 }  // namespace control_testing
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 // and hover tracking with the extender-rectangle test. Each toggle adds its
 // value (three states; group exclusion), its keys and its persistence order.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <string>
 
@@ -169,3 +171,5 @@ class ToggleBase : public foundation::SurfaceControl {
 };
 
 }  // namespace skToggle
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 // folder by NAME_write_pictures, and read from there by its form file. A
 // test redraws them and checks the files still match.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -62,3 +64,5 @@ gfx::BitmapPtr scrollerSkin(const ScrollerScheme& scheme, bool vertical);
 }  // namespace art
 
 }  // namespace demo
+
+#pragma GCC visibility pop

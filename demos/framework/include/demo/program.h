@@ -13,6 +13,8 @@
 // and nothing else needs an edit: the build finds the folder, the gallery
 // lists the program.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -128,3 +130,5 @@ host::FormOptions formOptionsOf(const Program& program);
 int main(int argc, char** argv, const Program& program);
 
 }  // namespace demo
+
+#pragma GCC visibility pop

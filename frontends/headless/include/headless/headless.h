@@ -2,6 +2,8 @@
 // The headless front-end: a form composed into pictures and PNG files,
 // without a screen.
 
+#pragma GCC visibility push(default)
+
 #include <filesystem>
 #include <string>
 
@@ -42,3 +44,5 @@ foundation::OleColor screenColor(const host::Form& form, int x, int y, bool* ins
 std::string oleHex(foundation::OleColor c);
 
 }  // namespace headless
+
+#pragma GCC visibility pop

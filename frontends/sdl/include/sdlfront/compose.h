@@ -3,6 +3,8 @@
 // every visible child window drawn over it in z-order, shapes honoured.
 // The container's composition (host/compose.h), under the front-end's name.
 
+#pragma GCC visibility push(default)
+
 #include "gfx/objects.h"
 #include "win/window_system.h"
 
@@ -11,3 +13,5 @@ namespace sdlfront {
 gfx::BitmapPtr composeWindow(const win::WindowSystem& ws, win::Hwnd hwnd);
 
 }  // namespace sdlfront
+
+#pragma GCC visibility pop

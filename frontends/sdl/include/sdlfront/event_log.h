@@ -2,6 +2,8 @@
 // The event log line of the scenario format, for front-ends that report the
 // events a form's controls raise.
 
+#pragma GCC visibility push(default)
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,3 +22,5 @@ std::string eventLine(std::string_view control, std::string_view event,
 std::string logValue(const foundation::Variant& v);
 
 }  // namespace sdlfront
+
+#pragma GCC visibility pop

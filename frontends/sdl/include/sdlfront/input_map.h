@@ -3,6 +3,8 @@
 // and the control characters that SDL sends no text for (its text input is
 // decoded with base::decodeUtf8).
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <optional>
 
@@ -18,3 +20,5 @@ std::optional<int> virtualKey(std::int32_t sdlKeycode);
 std::optional<char32_t> controlCharacter(int vk, bool ctrl, bool alt);
 
 }  // namespace sdlfront
+
+#pragma GCC visibility pop

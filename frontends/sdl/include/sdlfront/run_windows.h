@@ -6,6 +6,8 @@
 // It sees the form only through the container and the window system; the
 // controls on the form are the same ones that run headless.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,3 +87,5 @@ class WindowFrontend {
 };
 
 }  // namespace sdlfront
+
+#pragma GCC visibility pop

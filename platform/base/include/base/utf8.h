@@ -3,6 +3,8 @@
 // fails: each maximal ill-formed subsequence becomes one U+FFFD, as Unicode
 // recommends, so positions counted here agree everywhere they are counted.
 
+#pragma GCC visibility push(default)
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,3 +45,5 @@ bool isValidUtf8(std::string_view s);
 std::string toValidUtf8(std::string_view s);
 
 }  // namespace base
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 // same here. The window system and the controls' view of it both take their
 // numbers from this one list.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 namespace winmsg {
@@ -184,3 +186,5 @@ inline constexpr std::uint32_t EN_HSCROLL = 0x0601;
 inline constexpr std::uint32_t EN_VSCROLL = 0x0602;
 
 }  // namespace winmsg
+
+#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 // Date services on the platform's date type: a count of days (fractions are
 // the time of day) with 1899-12-30 as day 0, on the Gregorian calendar.
 
+#pragma GCC visibility push(default)
+
 #include <array>
 #include <optional>
 #include <string>
@@ -79,3 +81,5 @@ TimeOfDay toTimeOfDay(Date d);  // to the nearest second
 std::optional<Date> parseTime(std::string_view text);
 
 }  // namespace dates
+
+#pragma GCC visibility pop

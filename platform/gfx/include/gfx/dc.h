@@ -2,6 +2,8 @@
 // Device contexts: a selected bitmap, pen, brush and font, and the drawing
 // state that the operations read.
 
+#pragma GCC visibility push(default)
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -88,3 +90,5 @@ using DcPtr = std::unique_ptr<Dc>;
 BitmapPtr createCompatibleBitmap(const Dc& dc, int width, int height);
 
 }  // namespace gfx
+
+#pragma GCC visibility pop

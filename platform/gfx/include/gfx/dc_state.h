@@ -4,6 +4,8 @@
 // the guard. A control draws into its container's context and must leave it
 // as it found it, even when the paint ends early.
 
+#pragma GCC visibility push(default)
+
 #include "gfx/dc.h"
 
 namespace gfx {
@@ -46,3 +48,5 @@ class DcStateGuard {
 };
 
 }  // namespace gfx
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // context they name; every operation is clipped to both bitmaps and to the
 // destination's clip, and sizes of zero or below draw nothing and fail nothing.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 #include "gfx/dc.h"
@@ -72,3 +74,5 @@ std::uint32_t getPixel(const Dc& dc, int x, int y);
 void setPixel(Dc& dc, int x, int y, Rgb c);
 
 }  // namespace gfx
+
+#pragma GCC visibility pop

@@ -1,6 +1,8 @@
 #pragma once
 // Integer geometry, pixel colours and the one rounding rule of the system.
 
+#pragma GCC visibility push(default)
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -87,3 +89,5 @@ struct Rect {
 };
 
 }  // namespace gfx
+
+#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 // Reading and writing image files. Readers never crash on bad input: they
 // throw ImageError with a message saying what is wrong.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -50,3 +52,5 @@ IconPtr toIcon(const Image& image);      // alpha kept
 PicturePtr loadPicture(const std::filesystem::path& path);
 
 }  // namespace gfx
+
+#pragma GCC visibility pop

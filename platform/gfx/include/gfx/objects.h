@@ -3,6 +3,8 @@
 // is RAII, has a 32-bit handle while it lives, and is counted per kind so that
 // tests can prove a routine released everything it made.
 
+#pragma GCC visibility push(default)
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -147,3 +149,5 @@ class Icon final : public GdiObject {
 using IconPtr = std::shared_ptr<Icon>;
 
 }  // namespace gfx
+
+#pragma GCC visibility pop

@@ -1,6 +1,8 @@
 #pragma once
 // Picture objects: a bitmap or an icon with its type and a HiMetric size.
 
+#pragma GCC visibility push(default)
+
 #include <memory>
 
 #include "gfx/objects.h"
@@ -43,3 +45,5 @@ class Picture {
 using PicturePtr = std::shared_ptr<Picture>;
 
 }  // namespace gfx
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // them: what the window system's own windows draw with and what a control's
 // system colour (0x800000nn) translates to.
 
+#pragma GCC visibility push(default)
+
 #include <array>
 
 #include "gfx/geometry.h"
@@ -63,3 +65,5 @@ constexpr Rgb systemColor(int index) {
 }
 
 }  // namespace gfx
+
+#pragma GCC visibility pop

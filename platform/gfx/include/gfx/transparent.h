@@ -3,6 +3,8 @@
 // pixels of the nine block copies with a monochrome mask (and release every
 // object they use); the mask colour is an Rgb compared exactly.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 #include "gfx/dc.h"
@@ -18,3 +20,5 @@ void pictureBlit(Dc& dst, int dx, int dy, int w, int h, const Picture& picture, 
                  Rgb mask);
 
 }  // namespace gfx
+
+#pragma GCC visibility pop

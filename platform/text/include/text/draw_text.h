@@ -2,6 +2,8 @@
 // Text drawing with the platform's format flags. Strings are UTF-8; invalid
 // sequences draw as U+FFFD.
 
+#pragma GCC visibility push(default)
+
 #include <string_view>
 
 #include "gfx/dc.h"
@@ -45,3 +47,5 @@ gfx::Size measureLines(const Font& font, std::string_view text);
 const Font& fontOf(const gfx::Dc& dc);
 
 }  // namespace text
+
+#pragma GCC visibility pop

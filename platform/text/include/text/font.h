@@ -1,6 +1,8 @@
 #pragma once
 // Fonts found by face name through fontconfig and rasterised by FreeType.
 
+#pragma GCC visibility push(default)
+
 #include <memory>
 #include <string>
 
@@ -68,3 +70,5 @@ using FontPtr = std::shared_ptr<Font>;
 int pointsToPixels(double points);
 
 }  // namespace text
+
+#pragma GCC visibility pop

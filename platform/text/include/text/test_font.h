@@ -24,6 +24,8 @@
 //   strike-through  1 row at ascent / 2 (row 4 at 9 pt)
 // Bold and italic are ignored by the test font.
 
+#pragma GCC visibility push(default)
+
 namespace text::testfont {
 
 constexpr int height(int px) { return px; }
@@ -36,3 +38,5 @@ constexpr int underlineRow(int px) { return ascent(px) + 1; }
 constexpr int strikeRow(int px) { return ascent(px) / 2; }
 
 }  // namespace text::testfont
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // (platform/dates, sk_dates, namespace dates). Code that still names them
 // win::… through this header keeps compiling.
 
+#pragma GCC visibility push(default)
+
 #include "dates/dates.h"
 
 namespace win {
@@ -26,3 +28,5 @@ using dates::toYearMonthDay;
 using dates::weekday;
 using dates::YearMonthDay;
 }  // namespace win
+
+#pragma GCC visibility pop

@@ -9,6 +9,8 @@
 // multi-line edit lines end in CR LF (two characters). "Lines" in the EM_
 // messages are the lines as shown (a wrapped line counts once per row).
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 #include "win/scroll_bar.h"
@@ -38,3 +40,5 @@ inline constexpr std::uint32_t kEditMenuDelete = 5;
 inline constexpr std::uint32_t kEditMenuSelectAll = 6;
 
 }  // namespace win
+
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 // after the edit, so typing into a large text costs the distance to the last
 // edit plus the number of lines, never a copy of the whole text.
 
+#pragma GCC visibility push(default)
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -71,3 +73,5 @@ class EditText {
 };
 
 }  // namespace win
+
+#pragma GCC visibility pop

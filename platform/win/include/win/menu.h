@@ -10,6 +10,8 @@
 // below), Alt closes, a character chooses the item whose access key ("&x")
 // it is.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,3 +46,5 @@ std::vector<MenuItem> openMenuItems(const WindowSystem& ws);
 bool chooseMenuItem(WindowSystem& ws, std::string_view text);
 
 }  // namespace win
+
+#pragma GCC visibility pop

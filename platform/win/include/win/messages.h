@@ -2,6 +2,8 @@
 // Message numbers, flags and records, with the platform's values so that code
 // written against the platform reads the same here.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 #include "base/window_messages.h"
@@ -40,3 +42,5 @@ inline constexpr std::uint32_t MB_ICONINFORMATION = 0x40;
 inline constexpr int IDOK = 1;
 
 }  // namespace win
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 // once at the press, then repeated on the window system's clock while the
 // button is held, and the thumb following the pointer.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 
@@ -88,3 +90,5 @@ class ScrollBarTracker {
 };
 
 }  // namespace win
+
+#pragma GCC visibility pop

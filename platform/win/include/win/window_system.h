@@ -6,6 +6,8 @@
 // One WindowSystem is one desktop with one user-interface thread. Tests make
 // as many as they like; nothing here is global.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -246,3 +248,5 @@ class WindowSystem {
 };
 
 }  // namespace win
+
+#pragma GCC visibility pop

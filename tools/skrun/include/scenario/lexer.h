@@ -4,6 +4,8 @@
 // strings. Numbers, dates and names are words that the commands read with the
 // helpers below.
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -46,3 +48,5 @@ std::optional<YearMonthDay> parseDateWord(std::string_view word);
 std::string quote(std::string_view s);
 
 }  // namespace scenario
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // clock and prints its log (the language and the log are described in
 // docs/scenario-scripts.md).
 
+#pragma GCC visibility push(default)
+
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -53,3 +55,5 @@ std::string formatValue(const foundation::Variant& v);
 std::string compareLogs(std::string_view expected, std::string_view actual);
 
 }  // namespace scenario
+
+#pragma GCC visibility pop
