@@ -130,16 +130,16 @@ class ComboBox final : public stock::StockControl {
     if (edit_) setEditText(site().ambient().displayName());
   }
   void onReadProperties(foundation::PropertyBag& bag) override {
-    readBackColor(bag);
-    readEnabledFontForeColor(bag);
+    readBackColor(bag, kWindowBack);
+    readEnabledFontForeColor(bag, kWindowText);
     list_.sorted = bag.readBool("Sorted", false);
     style_ = std::clamp<std::int16_t>(bag.readInt16("Style", 0), 0, 2);
     rebuild();
     if (edit_) setEditText(bag.readString("Text", site().ambient().displayName()));
   }
   void onWriteProperties(foundation::PropertyBag& bag) override {
-    writeBackColor(bag);
-    writeEnabledFontForeColor(bag);
+    writeBackColor(bag, kWindowBack);
+    writeEnabledFontForeColor(bag, kWindowText);
     bag.write("Sorted", Variant(list_.sorted), Variant(false));
     bag.write("Style", Variant(style_), Variant(std::int16_t{0}));
     if (edit_) bag.write("Text", Variant(text()), Variant(site().ambient().displayName()));
