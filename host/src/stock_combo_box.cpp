@@ -212,8 +212,12 @@ class ComboBox final : public stock::StockControl {
     }
     if (code == win::VK_UP || code == win::VK_DOWN) {
       const int step = code == win::VK_UP ? -1 : 1;
+      if (list_.count() == 0) {
+        keyCode = 0;
+        return;
+      }
       if (dropped()) setHot(std::clamp(hot_ + step, 0, list_.count() - 1));
-      else if (list_.count()) select(std::clamp(list_.listIndex + step, 0, list_.count() - 1));
+      else select(std::clamp(list_.listIndex + step, 0, list_.count() - 1));
       keyCode = 0;
       return;
     }
