@@ -2,6 +2,7 @@
 // step with the visible editor, the editors' input relayed as the control's
 // events, and the hover tracking on the active editor.
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -28,8 +29,24 @@ void letBool(const ControlPtr& c, std::string_view name, bool v) {
 
 }  // namespace
 
+// Straight from the editor's window into `out`, whose room is used again:
+// one copy of the text, where the editor's Text property would hand on
+// several.
+void skEditField::readEditorText(const ControlPtr& editor, std::string& out) const {
+  const auto n = send(editor, foundation::WM_GETTEXTLENGTH);
+  if (n <= 0) {
+    out.clear();
+    return;
+  }
+  out.resize(static_cast<std::size_t>(n) + 1);
+  const auto got = send(editor, foundation::WM_GETTEXT, out.size(), reinterpret_cast<foundation::LParam>(out.data()));
+  out.resize(static_cast<std::size_t>(std::clamp<std::int64_t>(got, 0, n)));
+}
+
 std::string skEditField::editorText(const ControlPtr& editor) const {
-  return editor ? foundation::getProperty(*editor, "Text").toString() : std::string();
+  std::string s;
+  readEditorText(editor, s);
+  return s;
 }
 
 // Text goes into the active editor only. The editor's change notification
@@ -39,20 +56,17 @@ void skEditField::setText(std::string v) {
   if (lines_->valid) lines_->update(text_, v);
   text_ = std::move(v);
   notify("Text");
-  if (writingBack_) return;
   const ControlPtr editor = ActiveEditor();
   if (editor && editorText(editor) != text_) foundation::letProperty(*editor, "Text", Variant(text_));
 }
 
+// Text takes the editor's text as its let would (the editor holds it
+// already, so nothing goes back); the previous text's room holds the next.
 void skEditField::editorChanged(const ControlPtr& editor) {
-  {
-    writingBack_ = true;
-    struct Reset {
-      bool& flag;
-      ~Reset() { flag = false; }
-    } reset{writingBack_};
-    setText(editorText(editor));
-  }
+  readEditorText(editor, spare_);
+  if (lines_->valid) lines_->update(text_, spare_);
+  text_.swap(spare_);
+  notify("Text");
   if (isMultiEditor(editor)) UpdateScrollRanges();
   raise(EvChange);
 }

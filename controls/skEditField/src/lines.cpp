@@ -86,6 +86,11 @@ void LineLengths::update(std::string_view before, std::string_view after) {
   if (last + 1 < lines_.size() && fresh.size() > 1 && fresh.back().bytes == 0) fresh.pop_back();
   for (std::size_t i = first; i <= last; ++i) remove(lines_[i].chars);
   for (const Line& l : fresh) add(l.chars);
+  // Typing within lines keeps their number: no lines move.
+  if (fresh.size() == last + 1 - first) {
+    std::copy(fresh.begin(), fresh.end(), lines_.begin() + static_cast<std::ptrdiff_t>(first));
+    return;
+  }
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
                lines_.begin() + static_cast<std::ptrdiff_t>(last + 1));
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());

@@ -183,6 +183,7 @@ class skEditField final : public foundation::SurfaceControl {
       if (e) f(e);
   }
   std::string editorText(const foundation::ControlPtr& editor) const;
+  void readEditorText(const foundation::ControlPtr& editor, std::string& out) const;
 
   // stored properties (Enabled, Font, MousePointer, MouseIcon and the border
   // colour live on the surface and the editors)
@@ -196,6 +197,7 @@ class skEditField final : public foundation::SurfaceControl {
   std::int32_t selStart_ = 0;
   std::string selText_;
   std::string text_;
+  std::string spare_;  // room for the next text an editor reports
   bool multiLine_ = false;
   std::int32_t scrollBars_ = 0;
   std::int32_t imeMode_ = 0;
@@ -215,7 +217,6 @@ class skEditField final : public foundation::SurfaceControl {
   bool MouseButtonDown = false;
   bool MouseInside = false;
   bool loading_ = false;
-  bool writingBack_ = false;  // Text taken from an editor that holds it
   std::unique_ptr<Lines> lines_;
 };
 
