@@ -49,10 +49,19 @@ std::string skEditField::editorText(const ControlPtr& editor) const {
   return s;
 }
 
+const std::string& skEditField::Text() const {
+  if (staleFrom_) {
+    readEditorText(staleFrom_, text_);
+    staleFrom_.reset();
+  }
+  return text_;
+}
+
 // Text goes into the active editor only. The editor's change notification
 // brings it back here; an editor that already shows it is left alone, so
 // that its caret stays where the user typed.
 void skEditField::setText(std::string v) {
+  Text();  // the text it replaces, for the kept lines
   if (lines_->valid) lines_->update(text_, v);
   text_ = std::move(v);
   notify("Text");
@@ -63,16 +72,21 @@ void skEditField::setText(std::string v) {
 // Text takes the editor's text as its let would (the editor holds it
 // already, so nothing goes back); the previous text's room holds the next.
 void skEditField::editorChanged(const ControlPtr& editor) {
-  readEditorText(editor, spare_);
-  if (lines_->valid) lines_->update(text_, spare_);
-  text_.swap(spare_);
+  if (lines_->valid && editor == ActiveEditor()) {
+    Text();
+    readEditorText(editor, spare_);
+    lines_->update(text_, spare_);
+    text_.swap(spare_);
+  } else {
+    staleFrom_ = editor;
+  }
   notify("Text");
   if (isMultiEditor(editor)) UpdateScrollRanges();
   raise(EvChange);
 }
 
 void skEditField::onShow() {
-  if (!text_.empty()) UpdateScrollRanges();
+  if (!Text().empty()) UpdateScrollRanges();
 }
 
 // The longest line plus one, from lengths kept up to date by every change of
@@ -80,7 +94,7 @@ void skEditField::onShow() {
 // the mode changed).
 std::int32_t skEditField::LongestLineChars() {
   if (!lines_->valid) {
-    lines_->reset(text_);
+    lines_->reset(Text());
     lines_->valid = true;
   }
   return lines_->lineCount() == 0 ? 0 : lines_->longest() + 1;

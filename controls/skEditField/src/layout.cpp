@@ -261,6 +261,7 @@ void skEditField::onPaint() {
 }
 
 void skEditField::onTerminate() {
+  Text();  // the editors go after this
   Timer1.setEnabled(false);
   stopFontListener();
 }

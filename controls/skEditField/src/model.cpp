@@ -153,7 +153,7 @@ void skEditField::setScrollBars(std::int32_t v) {
 void skEditField::applyModeChange() {
   ApplyEditorVisibility();
   LayoutEditors();
-  setText(text_);
+  setText(Text());
 }
 
 PicturePtr skEditField::VSSkin() const { return VS ? foundation::getProperty(*VS, "Skin").toPicture() : nullptr; }
@@ -210,8 +210,9 @@ void skEditField::onReadProperties(foundation::PropertyBag& bag) {
   multiLine_ = bag.readBool("MultiLine", false);
   scrollBars_ = bag.readInt32("ScrollBars", 0);
   if (scrollBars_ < 0 || scrollBars_ > 3) scrollBars_ = 0;
-  setVSSkin(bag.readPicture("VSSkin"));
-  setHSSkin(bag.readPicture("HSSkin"));
+  // The skins go straight to the bars (none leaves a bar's own).
+  if (const PicturePtr p = bag.readPicture("VSSkin"); p && VS) foundation::letProperty(*VS, "Skin", Variant(p));
+  if (const PicturePtr p = bag.readPicture("HSSkin"); p && HS) foundation::letProperty(*HS, "Skin", Variant(p));
   setIMEMode(bag.readInt32("IMEMode", 0));
   loading_ = false;
   computeEditorMode();

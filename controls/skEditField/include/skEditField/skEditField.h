@@ -111,7 +111,7 @@ class skEditField final : public foundation::SurfaceControl {
   void setSelStart(std::int32_t v);
   const std::string& SelText() const { return selText_; }
   void setSelText(std::string v);
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const;
   void setText(std::string v);
   foundation::OleColor BorderColor() const;
   void setBorderColor(foundation::OleColor c);
@@ -196,7 +196,10 @@ class skEditField final : public foundation::SurfaceControl {
   std::int32_t selLength_ = 0;
   std::int32_t selStart_ = 0;
   std::string selText_;
-  std::string text_;
+  // Text as the editors last reported it. An editor whose lines are not
+  // kept (it wraps) only marks it stale: it is read when asked for.
+  mutable std::string text_;
+  mutable foundation::ControlPtr staleFrom_;
   std::string spare_;  // room for the next text an editor reports
   bool multiLine_ = false;
   std::int32_t scrollBars_ = 0;
