@@ -23,6 +23,8 @@
 // and must have registered skHorzScroller, skVertScroller and the stock
 // controls (VB.TextBox, VB.PictureBox) too.
 
+#pragma GCC visibility push(default)
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -226,3 +228,5 @@ class skEditField final : public foundation::SurfaceControl {
 const foundation::ClassInfo& skEditFieldClassInfo();
 
 }  // namespace skEditFieldLib
+
+#pragma GCC visibility pop
