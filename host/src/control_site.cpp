@@ -410,7 +410,13 @@ ControlPtr SiteImpl::createConstituent(std::string_view classId, std::string_vie
   site->index_ = place.index < 0 ? -1 : place.index;
   site->createWindow(parent ? parent->hwnd_ : hwnd_, r);
   constituents_.push_back(site);
-  site->start(nullptr);
+  if (place.design.empty()) {
+    site->start(nullptr);
+  } else {
+    PropertyStore design;
+    for (const auto& [key, value] : place.design) design.set(key, value);
+    site->start(&design);
+  }
   return ctl;
 }
 

@@ -3,6 +3,7 @@
 // composition of what the user sees.
 
 #include "host/form.h"
+#include "host/stock_controls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -420,13 +421,18 @@ gfx::BitmapPtr Form::compose() const {
 }
 
 void Form::setDefaultControl(std::string_view name) {
+  SiteImpl* const was = impl_->defaultSite;
   if (name.empty()) {
     impl_->defaultSite = nullptr;
-    return;
+  } else {
+    SiteImpl* s = impl_->findSite(name);
+    if (!s) invalidArgument("no control named '" + std::string(name) + "'");
+    impl_->defaultSite = s;
   }
-  SiteImpl* s = impl_->findSite(name);
-  if (!s) invalidArgument("no control named '" + std::string(name) + "'");
-  impl_->defaultSite = s;
+  // A stock command button shows that it is the default one.
+  if (was == impl_->defaultSite) return;
+  for (SiteImpl* s : {was, impl_->defaultSite})
+    if (s && &s->classInfo() == &commandButtonClassInfo()) s->surface().refresh();
 }
 
 void Form::setCancelControl(std::string_view name) {

@@ -130,16 +130,16 @@ class ComboBox final : public stock::StockControl {
     if (edit_) setEditText(site().ambient().displayName());
   }
   void onReadProperties(foundation::PropertyBag& bag) override {
-    readBackColor(bag);
-    readEnabledFontForeColor(bag);
+    readBackColor(bag, kWindowBack);
+    readEnabledFontForeColor(bag, kWindowText);
     list_.sorted = bag.readBool("Sorted", false);
     style_ = std::clamp<std::int16_t>(bag.readInt16("Style", 0), 0, 2);
     rebuild();
     if (edit_) setEditText(bag.readString("Text", site().ambient().displayName()));
   }
   void onWriteProperties(foundation::PropertyBag& bag) override {
-    writeBackColor(bag);
-    writeEnabledFontForeColor(bag);
+    writeBackColor(bag, kWindowBack);
+    writeEnabledFontForeColor(bag, kWindowText);
     bag.write("Sorted", Variant(list_.sorted), Variant(false));
     bag.write("Style", Variant(style_), Variant(std::int16_t{0}));
     if (edit_) bag.write("Text", Variant(text()), Variant(site().ambient().displayName()));
@@ -212,8 +212,12 @@ class ComboBox final : public stock::StockControl {
     }
     if (code == win::VK_UP || code == win::VK_DOWN) {
       const int step = code == win::VK_UP ? -1 : 1;
+      if (list_.count() == 0) {
+        keyCode = 0;
+        return;
+      }
       if (dropped()) setHot(std::clamp(hot_ + step, 0, list_.count() - 1));
-      else if (list_.count()) select(std::clamp(list_.listIndex + step, 0, list_.count() - 1));
+      else select(std::clamp(list_.listIndex + step, 0, list_.count() - 1));
       keyCode = 0;
       return;
     }

@@ -64,26 +64,27 @@ class StockControl : public foundation::SurfaceControl {
 
   // Persistence, in the bag's (alphabetical) order: BackColor on its own,
   // then Enabled, Font and ForeColor together.
-  void readBackColor(foundation::PropertyBag& bag) {
-    site().surface().setBackColor(bag.readColor("BackColor", kDefaultBackColor));
+  // (A control with other colour defaults names them.)
+  void readBackColor(foundation::PropertyBag& bag, OleColor def = kDefaultBackColor) {
+    site().surface().setBackColor(bag.readColor("BackColor", def));
   }
-  void writeBackColor(foundation::PropertyBag& bag) {
+  void writeBackColor(foundation::PropertyBag& bag, OleColor def = kDefaultBackColor) {
     bag.write("BackColor", foundation::Variant::color(site().surface().backColor()),
-              foundation::Variant::color(kDefaultBackColor));
+              foundation::Variant::color(def));
   }
-  void readEnabledFontForeColor(foundation::PropertyBag& bag) {
+  void readEnabledFontForeColor(foundation::PropertyBag& bag, OleColor foreDef = kDefaultForeColor) {
     auto& s = site().surface();
     s.setEnabled(bag.readBool("Enabled", true));
     // A font read from the bag is listened to: its changes set it again.
     s.setFont(readListenedFont(bag));
-    s.setForeColor(bag.readColor("ForeColor", kDefaultForeColor));
+    s.setForeColor(bag.readColor("ForeColor", foreDef));
   }
-  void writeEnabledFontForeColor(foundation::PropertyBag& bag) {
+  void writeEnabledFontForeColor(foundation::PropertyBag& bag, OleColor foreDef = kDefaultForeColor) {
     using foundation::Variant;
     auto& s = site().surface();
     bag.write("Enabled", Variant(s.enabled()), Variant(true));
     bag.write("Font", Variant(s.font()), Variant(site().ambient().font()));
-    bag.write("ForeColor", Variant::color(s.foreColor()), Variant::color(kDefaultForeColor));
+    bag.write("ForeColor", Variant::color(s.foreColor()), Variant::color(foreDef));
   }
 };
 

@@ -98,14 +98,14 @@ class ListBox final : public stock::StockControl {
     relayout();
   }
   void onReadProperties(foundation::PropertyBag& bag) override {
-    readBackColor(bag);
-    readEnabledFontForeColor(bag);
+    readBackColor(bag, kWindowBack);
+    readEnabledFontForeColor(bag, kWindowText);
     list_.sorted = bag.readBool("Sorted", false);
     relayout();
   }
   void onWriteProperties(foundation::PropertyBag& bag) override {
-    writeBackColor(bag);
-    writeEnabledFontForeColor(bag);
+    writeBackColor(bag, kWindowBack);
+    writeEnabledFontForeColor(bag, kWindowText);
     bag.write("Sorted", Variant(list_.sorted), Variant(false));
   }
   void onResize() override { relayout(); }

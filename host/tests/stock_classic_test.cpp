@@ -228,6 +228,17 @@ TEST_F(Classic, CommandButtonClicksByMouseKeysAccessKeyDefaultAndCancel) {
     EXPECT_EQ(only(d.events, {"B.Click"}), c.expected) << c.how;
   }
   EXPECT_FALSE(get(b, "Value").toBool());
+  // The default button wears its black frame while no other button has the focus.
+  let(b, "Enabled", Variant(true));
+  auto& other = make("O", "VB.CommandButton", gfx::Rect::xywh(10, 60, 60, 24));
+  p.setFocus();
+  EXPECT_EQ(at(10, 10), kText);
+  other.setFocus();
+  EXPECT_EQ(at(10, 10), kLight);
+  EXPECT_EQ(at(10, 60), kText);
+  p.setFocus();
+  d.form->setDefaultControl("");
+  EXPECT_EQ(at(10, 10), kLight);
 }
 
 TEST_F(Classic, GraphicalCommandButtonShowsItsPictureForEachState) {
@@ -616,6 +627,30 @@ TEST_F(Combos, DropDownComboEditsItsTextAndChoosesFromTheList) {
   call(combo, "Clear");
   EXPECT_EQ(num("ListCount"), 0);
   EXPECT_EQ(text(), "");
+}
+
+// ------------------------------------------------------------------- Resources
+
+// Painting, changing and destroying each of them (the combo box with its
+// list open, the scroll bar held) leaves no drawing object behind.
+TEST_F(Classic, EveryStockControlReleasesWhatItMade) {
+  const char* classes[] = {"VB.Timer", "VB.Image", "VB.Frame", "VB.CommandButton", "VB.CheckBox",
+                           "VB.OptionButton", "VB.HScrollBar", "VB.VScrollBar", "VB.ListBox", "VB.ComboBox"};
+  for (const char* cls : classes) {
+    const auto before = gfx::liveCounts();
+    auto& c = make("X", cls, gfx::Rect::xywh(10, 10, 60, 20));
+    let(c, "Enabled", Variant(false));
+    let(c, "Enabled", Variant(true));
+    if (std::string(cls) == "VB.ListBox" || std::string(cls) == "VB.ComboBox")
+      for (int i = 0; i < 12; ++i) call(c, "AddItem", {Variant("row")});
+    d.moveTo(65, 15);
+    d.press();  // holds a bar's arrow, opens the combo box's list
+    d.windows.advance(500);
+    d.form->destroy("X");
+    d.release();
+    d.windows.advance(500);
+    EXPECT_EQ(gfx::liveCounts(), before) << cls;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/desktop.h"
@@ -167,6 +168,10 @@ class Site {
   struct ConstituentPlace {
     ControlPtr parent;
     std::int16_t index = -1;
+    // Its design settings: when given, the constituent is loaded from them
+    // (ReadProperties) instead of being made new, as a control's design
+    // would load it (a multi-line text box, a disabled bar).
+    std::vector<std::pair<std::string, Variant>> design = {};
   };
   virtual ControlPtr createConstituent(std::string_view classId, std::string_view name,
                                        const gfx::Rect& rect, const ConstituentPlace& place) {
