@@ -154,6 +154,7 @@ check skCalendarDropDemo click dtpXP "event dtpXP.MouseInto" dtpXP
 check skHintBalloonDemo click lstPlan "event lstPlan.Click" lstPlan
 check skPatternFieldDemo pick5 cboFormat "event skPatternField1.Change" skPatternField1
 check skDropFieldDemo click skDropField8 "event skDropField8.MouseInto" skDropField8
+check skEditFieldDemo click txtHover2 "event txtHover2.MouseInto" txtHover2
 check sk_gallery click skTickToggle_0 "event skTickToggle_0.Click" skTickToggle_0
 
 # A program without a handler check above still starts and shows its picture.
