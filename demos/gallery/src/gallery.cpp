@@ -60,6 +60,7 @@ const std::vector<ControlRow>& controlRows() {
       {"skDropField", 120, 22, {{"normal", {}}, {"disabled", {{"Enabled", false}}}}},
       {"skItemPanel", 120, 56, {{"normal", {}}, {"disabled", {{"Enabled", false}}}}},
       {"skCalendarDrop", 120, 22, {{"normal", {}}, {"disabled", {{"Enabled", false}}}}},
+      {"skHintBalloon", 32, 32, {{"runs unseen", {}}}},
   };
   return rows;
 }

@@ -68,7 +68,8 @@ dump() {
 }
 
 # check PROGRAM ACTION CONTROL EVENT CHANGED
-#   ACTION click|arrow: a click in the middle of CONTROL, or near its far end
+#   ACTION click|arrow|pickN: a click in the middle of CONTROL, or near its far
+#   end, or a click that opens a drop-down list and one on the list's row N
 #   EVENT: the log line that must follow; CHANGED: a control whose part of the
 #   window must then differ from the headless picture ("" for none)
 check() {
@@ -112,6 +113,11 @@ check() {
   [ "$action" = arrow ] && { if [ "$w" -ge "$h" ]; then px=$((x + w - 6)); else py=$((y + h - 6)); fi; }
   # A held press: arrows step a moment after the press, not on a click.
   xdotool mousemove --window "$wid" "$px" "$py" mousedown 1 sleep 0.1 mouseup 1 || fail "xdotool"
+  # A drop-down list opened by that press (rows 12 pixels high): row N is chosen.
+  if [ "${action#pick}" != "$action" ]; then
+    sleep 0.3
+    xdotool mousemove --window "$wid" "$px" $((y + h + 8 + 12 * ${action#pick})) click 1 || fail "xdotool"
+  fi
   wait_for 100 grep -qx "$event" "$work/log" || fail "no \"$event\""
   if [ -n "$changed" ]; then
     read -r cx cy cw ch < <(where "$changed")
@@ -143,6 +149,12 @@ check skRadioToggleDemo click optSkin1 "event optSkin1.Click" optSkin0
 check skVertScrollerDemo arrow vsb0 "event vsb0.Change" labChange0
 check skHorzScrollerDemo arrow hsb0 "event hsb0.Change" labChange0
 check skGroupPanelDemo click cmdToggle "event cmdToggle.Click" chkFirst
+check skItemPanelDemo click skItemPanel1 "event skItemPanel1.Click" labText
+check skCalendarDropDemo click dtpXP "event dtpXP.MouseInto" dtpXP
+check skHintBalloonDemo click lstPlan "event lstPlan.Click" lstPlan
+check skPatternFieldDemo pick5 cboFormat "event skPatternField1.Change" skPatternField1
+check skDropFieldDemo click skDropField8 "event skDropField8.MouseInto" skDropField8
+check skEditFieldDemo click txtHover2 "event txtHover2.MouseInto" txtHover2
 check sk_gallery click skTickToggle_0 "event skTickToggle_0.Click" skTickToggle_0
 
 # A program without a handler check above still starts and shows its picture.
