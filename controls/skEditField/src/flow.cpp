@@ -63,6 +63,7 @@ const std::string& skEditField::Text() const {
 void skEditField::setText(std::string v) {
   Text();  // the text it replaces, for the kept lines
   if (lines_->valid) lines_->update(text_, v);
+  lines_->tracked = false;  // ahead of the editor until it takes the text
   text_ = std::move(v);
   notify("Text");
   const ControlPtr editor = ActiveEditor();
@@ -71,18 +72,69 @@ void skEditField::setText(std::string v) {
 
 // Text takes the editor's text as its let would (the editor holds it
 // already, so nothing goes back); the previous text's room holds the next.
+//
+// The kept line lengths follow the editor's report of its last change where
+// it covers everything since they were last brought up to date: only the
+// changed lines are read, and Text is read again when asked for.
 void skEditField::editorChanged(const ControlPtr& editor) {
   if (lines_->valid && editor == ActiveEditor()) {
-    Text();
-    readEditorText(editor, spare_);
-    lines_->update(text_, spare_);
-    text_.swap(spare_);
+    foundation::EditChange c;
+    send(editor, foundation::EM_GETLASTCHANGE, 0, reinterpret_cast<foundation::LParam>(&c));
+    if (followEditorChange(editor, c.serial, c.start, c.removed)) {
+      staleFrom_ = editor;
+    } else if (!staleFrom_) {
+      Text();
+      readEditorText(editor, spare_);
+      lines_->update(text_, spare_);
+      text_.swap(spare_);
+    } else {
+      staleFrom_ = editor;
+      lines_->reset(Text());
+    }
+    lines_->editor = editor.get();
+    lines_->serial = c.serial;
+    lines_->tracked = c.serial != 0;
   } else {
     staleFrom_ = editor;
   }
   notify("Text");
   if (isMultiEditor(editor)) UpdateScrollRanges();
   raise(EvChange);
+}
+
+// The lines around the change (one more on each side, where a CR and an LF
+// may have met or parted) measured again from the editor; false where the
+// report does not follow on from the kept lengths.
+bool skEditField::followEditorChange(const ControlPtr& editor, std::uint64_t serial, std::uint64_t start,
+                                     std::uint64_t removed) {
+  if (!lines_->tracked || lines_->editor != editor.get() || serial != lines_->serial + 1) return false;
+  const auto oldCount = static_cast<std::int64_t>(lines_->lineCount());
+  const auto newCount = send(editor, foundation::EM_GETLINECOUNT);
+  const auto at = send(editor, foundation::EM_LINEFROMCHAR, start);
+  if (oldCount <= 0 || newCount <= 0 || at < 0 || at >= oldCount) return false;
+  const std::int64_t first = at > 0 ? at - 1 : 0;
+  // The text before the change is as it was: the first line starts where it did.
+  const auto firstChar = send(editor, foundation::EM_LINEINDEX, static_cast<std::uint64_t>(first));
+  if (firstChar < 0) return false;
+  const auto oldEnd = static_cast<std::int64_t>(start + removed);
+  std::int64_t last = first, pos = firstChar;
+  while (last + 1 < oldCount && pos + lines_->chars(static_cast<std::size_t>(last)) + 2 <= oldEnd)
+    pos += lines_->chars(static_cast<std::size_t>(last++)) + 2;
+  if (last + 1 < oldCount) ++last;
+  const std::int64_t count = last - first + 1;
+  const std::int64_t fresh = count + newCount - oldCount;
+  if (fresh < 1) return false;
+  const bool toEnd = first + fresh >= newCount;
+  foundation::EditRangeText range;
+  range.from = static_cast<std::uint64_t>(firstChar);
+  range.to = toEnd ? ~std::uint64_t{0}
+                   : static_cast<std::uint64_t>(send(editor, foundation::EM_LINEINDEX,
+                                                     static_cast<std::uint64_t>(first + fresh)));
+  range.text = &spare_;
+  spare_.clear();
+  send(editor, foundation::EM_GETRANGETEXT, 0, reinterpret_cast<foundation::LParam>(&range));
+  return lines_->replace(static_cast<std::size_t>(first), static_cast<std::size_t>(count), spare_, toEnd,
+                         static_cast<std::size_t>(fresh));
 }
 
 void skEditField::onShow() {
@@ -96,6 +148,7 @@ std::int32_t skEditField::LongestLineChars() {
   if (!lines_->valid) {
     lines_->reset(Text());
     lines_->valid = true;
+    lines_->tracked = false;
   }
   return lines_->lineCount() == 0 ? 0 : lines_->longest() + 1;
 }

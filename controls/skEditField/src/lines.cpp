@@ -96,4 +96,22 @@ void LineLengths::update(std::string_view before, std::string_view after) {
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());
 }
 
+bool LineLengths::replace(std::size_t first, std::size_t count, std::string_view text, bool toEnd,
+                          std::size_t expect) {
+  if (count == 0 || first + count > lines_.size() || expect == 0) return false;
+  std::vector<Line> fresh;
+  split(text, fresh);
+  if (!toEnd && fresh.size() > 1 && fresh.back().bytes == 0) fresh.pop_back();
+  if (fresh.size() != expect) return false;
+  for (std::size_t i = first; i < first + count; ++i) remove(lines_[i].chars);
+  for (const Line& l : fresh) add(l.chars);
+  const auto at = lines_.begin() + static_cast<std::ptrdiff_t>(first);
+  if (fresh.size() == count) {
+    std::copy(fresh.begin(), fresh.end(), at);
+    return true;
+  }
+  lines_.insert(lines_.erase(at, at + static_cast<std::ptrdiff_t>(count)), fresh.begin(), fresh.end());
+  return true;
+}
+
 }  // namespace skEditFieldLib

@@ -17,6 +17,12 @@ class LineLengths {
   LineLengths() { reset({}); }
   void reset(std::string_view text);
   void update(std::string_view before, std::string_view after);
+  // Lines [first, first + count) are now `text` (which ends on a line break
+  // unless it runs to the end); false, with nothing changed, unless that
+  // makes `expect` lines.
+  bool replace(std::size_t first, std::size_t count, std::string_view text, bool toEnd, std::size_t expect);
+  // A line's characters, without its line break.
+  std::int32_t chars(std::size_t line) const { return line < lines_.size() ? lines_[line].chars : 0; }
   // Characters of the longest line, without its line break.
   std::int32_t longest() const { return counts_.empty() ? 0 : counts_.rbegin()->first; }
   std::size_t lineCount() const { return lines_.size(); }
@@ -42,6 +48,11 @@ class LineLengths {
 
 struct skEditField::Lines : LineLengths {
   bool valid = false;  // follows Text while the active editor does not wrap
+  // The editor and its change counter the lengths were last brought up to;
+  // the next change alone can be followed from the editor's report of it.
+  const void* editor = nullptr;
+  std::uint64_t serial = 0;
+  bool tracked = false;
 };
 
 }  // namespace skEditFieldLib

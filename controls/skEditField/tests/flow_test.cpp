@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "harness.h"
 #include "win/edit.h"
 
@@ -178,6 +181,60 @@ TEST_F(Flow, KeysOfTheEditorAreTheBoxsKeys) {
   h.clear();
   h.type(box, "a");
   EXPECT_EQ(h.joinedLog(), "e.KeyDown(65, 0) e.KeyPress(97) e.Change e.KeyUp(65, 0)");
+}
+
+// The longest line, kept from the editor's reports of its changes, agrees
+// with counting the text afresh after random edits of every kind: typing,
+// line breaks, Backspace and Delete over selections, pastes that bring CRs
+// and LFs to meet or part, undo, and the box's Text being read or set in
+// between (after which the editor's report no longer follows on).
+TEST_F(Flow, LongestLineFollowsRandomEditsAsAFreshCountWould) {
+  skEditField& box = h.load("e", kAt, true, 3, "first line\r\nsecond\r\n\r\nlast");
+  const auto editor = static_cast<win::Hwnd>(box.hwnd());
+  h.windows.setFocus(editor);
+  const auto fresh = [](const std::string& text) {
+    std::int32_t longest = 0, chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text.compare(i, 2, "\r\n") == 0) {
+        longest = std::max(longest, chars);
+        chars = 0;
+        ++i;
+      } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+        ++chars;
+      }
+    }
+    return std::max(longest, chars) + 1;
+  };
+  const char* pastes[] = {"\r", "\n", "\r\n", "ab\r\ncd\r\n", "中文", "\n\r", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"};
+  std::mt19937 rng(11);
+  for (int i = 0; i < 1500; ++i) {
+    const auto length = static_cast<std::uint64_t>(h.windows.sendMessage(editor, win::WM_GETTEXTLENGTH));
+    const std::uint64_t a = rng() % (length + 1), b = rng() % 3 ? a : rng() % (length + 1);
+    h.windows.sendMessage(editor, win::EM_SETSEL, a, static_cast<win::LParam>(b));
+    switch (rng() % 8) {
+      case 0: h.windows.inputChar(U'\r'); break;
+      case 1: h.windows.sendKeys("{BS}"); break;
+      case 2: h.windows.sendKeys("{Del}"); break;
+      case 3: {
+        const std::string p = pastes[rng() % std::size(pastes)];
+        h.windows.sendMessage(editor, win::EM_REPLACESEL, 1, reinterpret_cast<win::LParam>(p.c_str()));
+        break;
+      }
+      case 4: h.windows.sendKeys("^z"); break;
+      case 5:
+        if (rng() % 4 == 0) {
+          box.setText(box.Text() + "\r\n" + std::string(rng() % 90, 'w'));
+        } else if (rng() % 2) {
+          ASSERT_EQ(box.Text().size(), length);
+        }
+        break;
+      default: h.windows.inputChar(rng() % 5 ? U'x' : U'中'); break;
+    }
+    std::string now(static_cast<std::size_t>(h.windows.sendMessage(editor, win::WM_GETTEXTLENGTH)) + 1, '\0');
+    now.resize(static_cast<std::size_t>(
+        h.windows.sendMessage(editor, win::WM_GETTEXT, now.size(), reinterpret_cast<win::LParam>(now.data()))));
+    ASSERT_EQ(box.LongestLineChars(), fresh(now)) << i;
+  }
 }
 
 }  // namespace

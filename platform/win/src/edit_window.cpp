@@ -139,6 +139,7 @@ class Edit : public std::enable_shared_from_this<Edit> {
   int laidWidth_ = 0;
   static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
   std::size_t longest_ = kUnknown;  // characters of the longest line, found when asked
+  EditChange lastChange_;  // the last change of the text, for EM_GETLASTCHANGE
 
   std::size_t caret_ = 0, anchor_ = 0;
   int wantX_ = -1;  // the x that Up and Down keep
@@ -364,7 +365,9 @@ void Edit::replaceRange(std::size_t from, std::size_t to, std::string_view s) {
   const std::size_t lb = text_.lineFromChar(to) + 2;
   const bool toEnd = !multi_ || lb >= text_.lineCount();
   const std::size_t oldB = toEnd ? oldLen : text_.lineStart(lb);
+  const std::size_t clampedTo = std::min(to, oldLen), clampedFrom = std::min(from, clampedTo);
   text_.replace(from, to, s);
+  lastChange_ = {lastChange_.serial + 1, clampedFrom, clampedTo - clampedFrom, text_.length() + clampedTo - clampedFrom - oldLen};
   modified_ = true;
   longest_ = kUnknown;
   if (!multi_) return;
@@ -452,7 +455,9 @@ void Edit::setText(std::string_view s) {
   if (!base::isValidUtf8(s)) fixed = base::toValidUtf8(s);
   const std::string_view valid = fixed.empty() ? s : fixed;
   const bool same = valid.size() == text_.byteSize() && text_.text() == valid;
+  const std::size_t oldLen = text_.length();
   text_.assign(valid);
+  if (!same) lastChange_ = {lastChange_.serial + 1, 0, oldLen, text_.length()};
   relayout();
   caret_ = anchor_ = 0;
   firstRow_ = 0;
@@ -1228,6 +1233,17 @@ LResult Edit::proc(Hwnd h, Msg m, WParam w, LParam l) {
     case EM_SETNOTIFYWINDOW:
       notifyTo_ = static_cast<Hwnd>(w);
       return 1;
+    case EM_GETLASTCHANGE:
+      if (auto* c = reinterpret_cast<EditChange*>(l)) *c = lastChange_;
+      return static_cast<LResult>(lastChange_.serial);
+    case EM_GETRANGETEXT: {
+      auto* r = reinterpret_cast<EditRangeText*>(l);
+      if (!r || !r->text) return 0;
+      const std::size_t to = std::min<std::uint64_t>(r->to, text_.length());
+      const std::size_t from = std::min<std::uint64_t>(r->from, to);
+      *r->text = text_.substr(from, to - from);
+      return static_cast<LResult>(r->text->size());
+    }
     default:
       return ws_.defWindowProc(h, m, w, l);
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
 #include "gfx/draw.h"
 #include "text/font.h"
 #include "win/edit.h"
@@ -255,6 +256,69 @@ TEST_F(EditTest, EveryChangeIsNotified) {
   EXPECT_EQ(changes(), 4u);
   ws.sendKeys("{Left}{Home}");
   EXPECT_EQ(changes(), 4u);
+}
+
+// Every change reports where it was and what it replaced; applying each
+// report to the text before rebuilds the text after, with the inserted
+// characters read back as a range. Steps that change nothing leave the
+// counter alone; a step of two changes moves it by two.
+TEST_F(EditTest, TheLastChangeIsReportedWithItsRange) {
+  struct Step {
+    const char* name;
+    const char* keys;              // typed, unless `text` is set
+    const char* text;              // set with WM_SETTEXT
+    EditChange want;               // serial counted from the first step
+    const char32_t* chars = U"";  // then typed as characters
+  };
+  const Step steps[] = {
+      {"set", nullptr, "ab\r\ncd", {1, 0, 0, 6}},
+      {"type", "x", nullptr, {2, 0, 0, 1}},
+      {"line break", "{Right}~", nullptr, {3, 2, 0, 2}},
+      {"backspace takes the break", "{BS}", nullptr, {4, 2, 2, 0}},
+      {"a move changes nothing", "{End}{Left}", nullptr, {4, 2, 2, 0}},
+      {"selection replaced", "+{End}", nullptr, {6, 3, 0, 1}, U"中文"},
+      {"undo", "^z", nullptr, {7, 2, 2, 1}},
+      {"delete joins lines", "^{Home}{End}{Del}", nullptr, {8, 3, 2, 0}},
+      {"the same text", nullptr, "xabcd", {8, 3, 2, 0}},
+      {"new text", nullptr, "q", {9, 0, 5, 1}},
+  };
+  const Hwnd e = make(ES_MULTILINE | WS_HSCROLL, gfx::Rect::xywh(10, 10, 200, 60));
+  const auto serial0 = static_cast<std::uint64_t>(ws.sendMessage(e, EM_GETLASTCHANGE));
+  std::u32string shadow;  // the text rebuilt from the reports alone
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const auto before = static_cast<std::uint64_t>(ws.sendMessage(e, EM_GETLASTCHANGE));
+    if (step.text) setText(e, step.text);
+    else ws.sendKeys(step.keys);
+    for (const char32_t* ch = step.chars; *ch; ++ch) ws.inputChar(*ch);
+    EditChange c;
+    const auto serial = static_cast<std::uint64_t>(ws.sendMessage(e, EM_GETLASTCHANGE, 0, reinterpret_cast<LParam>(&c)));
+    EXPECT_EQ(serial, c.serial);
+    EXPECT_EQ(c.serial - serial0, step.want.serial);
+    EXPECT_EQ(c.start, step.want.start);
+    EXPECT_EQ(c.removed, step.want.removed);
+    EXPECT_EQ(c.inserted, step.want.inserted);
+    if (c.serial == before) continue;
+    if (c.serial != before + 1) {  // two changes: the report covers the last only
+      shadow = base::decodeUtf8(text(e));
+      continue;
+    }
+    std::string inserted;
+    EditRangeText range{c.start, c.start + c.inserted, &inserted};
+    const LResult copied = ws.sendMessage(e, EM_GETRANGETEXT, 0, reinterpret_cast<LParam>(&range));
+    EXPECT_EQ(copied, static_cast<LResult>(inserted.size()));
+    ASSERT_LE(c.start + c.removed, shadow.size());
+    shadow.replace(c.start, c.removed, base::decodeUtf8(inserted));
+    EXPECT_EQ(base::encodeUtf8(shadow), text(e));
+  }
+  // A range past the end is clipped; a missing string reads nothing.
+  std::string tail;
+  EditRangeText past{0, 100, &tail};
+  EXPECT_EQ(ws.sendMessage(e, EM_GETRANGETEXT, 0, reinterpret_cast<LParam>(&past)), 1);
+  EXPECT_EQ(tail, "q");
+  EditRangeText none{0, 1, nullptr};
+  EXPECT_EQ(ws.sendMessage(e, EM_GETRANGETEXT, 0, reinterpret_cast<LParam>(&none)), 0);
+  EXPECT_EQ(ws.sendMessage(e, EM_GETRANGETEXT, 0, 0), 0);
 }
 
 TEST_F(EditTest, SingleLineIsNeverLowerThanALine) {

@@ -166,6 +166,8 @@ class skEditField final : public foundation::SurfaceControl {
 
   // text flow and scrolling (flow.cpp)
   void editorChanged(const foundation::ControlPtr& editor);
+  bool followEditorChange(const foundation::ControlPtr& editor, std::uint64_t serial, std::uint64_t start,
+                          std::uint64_t removed);
   void UpdateScrollRanges();
   void SyncVerticalBar();
   void verticalBarEvent(bool scroll);

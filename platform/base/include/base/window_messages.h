@@ -7,6 +7,7 @@
 #pragma GCC visibility push(default)
 
 #include <cstdint>
+#include <string>
 
 namespace winmsg {
 
@@ -175,6 +176,28 @@ inline constexpr std::uint32_t EM_SETIMEMODE = 0x00E1;    // stored for the inpu
 inline constexpr std::uint32_t EM_GETIMEMODE = 0x00E2;
 inline constexpr std::uint32_t EM_SETSELECTALLKEY = 0x00E3;  // wParam: Ctrl+A selects all
 inline constexpr std::uint32_t EM_SETNOTIFYWINDOW = 0x00E4;  // wParam: who gets WM_COMMAND (0: the parent)
+// The last change of the text, so that a parent keeping something per line
+// need not read the whole text again: returns the change counter (one more
+// for every change of the text since the window was made); lParam: optional
+// EditChange*, filled in.
+inline constexpr std::uint32_t EM_GETLASTCHANGE = 0x00E5;
+// Characters [from, to) of the text (clamped), into the string.
+inline constexpr std::uint32_t EM_GETRANGETEXT = 0x00E6;  // lParam: EditRangeText*; returns the bytes copied
+
+// What EM_GETLASTCHANGE reports, in characters: `removed` characters at
+// `start` were replaced by `inserted` others. A counter more than one past
+// the one last seen means changes in between that the report does not cover.
+struct EditChange {
+  std::uint64_t serial = 0;
+  std::uint64_t start = 0;
+  std::uint64_t removed = 0;
+  std::uint64_t inserted = 0;
+};
+struct EditRangeText {
+  std::uint64_t from = 0;
+  std::uint64_t to = 0;
+  std::string* text = nullptr;
+};
 
 // The edit window's notifications: WM_COMMAND to the parent, wParam = code
 // << 16, lParam = the edit.
