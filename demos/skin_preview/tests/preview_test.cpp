@@ -54,7 +54,7 @@ TEST(SkinPreview, ABadPictureIsNamedWithTheReason) {
   const BadPicture cases[] = {
       {"empty.png", ""},
       {"text.png", "this is not a picture"},
-      {"cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 20)},
+      {"cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18)},
       {"cut.bmp", std::string("BM\x36\0\0\0\0\0\0\0\x36\0\0\0", 14)},
   };
   for (const BadPicture& c : cases) {
